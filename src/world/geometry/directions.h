@@ -51,6 +51,25 @@ constexpr std::uint8_t directionNumber(DirectionXy4 direction) { return static_c
 
 constexpr DirectionXy8 toXy8(DirectionXy4 direction) { return static_cast<DirectionXy8>(direction); }
 
+// Any integer names a direction once taken modulo 8.
+constexpr DirectionXy8 directionXy8OfNumber(int number) { return static_cast<DirectionXy8>(number & 7); }
+
+// Swaps the roles of x and y: 0 and 2 trade places, as do 3 and 7, and 4 and 6; 1 and 5 stay.
+constexpr std::uint8_t reflectDirectionNumberAcrossDiagonal(std::uint8_t number) {
+  return static_cast<std::uint8_t>((10 - number) & 7);
+}
+
+// The direction lists other parts of the game walk in these fixed orders.
+inline constexpr std::array<DirectionXy4, 4> kCardinalDirections = {
+    DirectionXy4::away, DirectionXy4::towards, DirectionXy4::left, DirectionXy4::right};
+inline constexpr std::array<DirectionXy8, 4> kDiagonalDirections = {
+    DirectionXy8::awayRight, DirectionXy8::towardsRight, DirectionXy8::towardsLeft, DirectionXy8::awayLeft};
+// The cardinal list followed by the diagonal list.
+inline constexpr std::array<DirectionXy8, 8> kCardinalThenDiagonalDirections = {
+    toXy8(kCardinalDirections[0]), toXy8(kCardinalDirections[1]), toXy8(kCardinalDirections[2]),
+    toXy8(kCardinalDirections[3]), kDiagonalDirections[0],         kDiagonalDirections[1],
+    kDiagonalDirections[2],        kDiagonalDirections[3]};
+
 constexpr std::string_view directionName(DirectionXyz direction) {
   return kDirectionNames[static_cast<std::size_t>(direction)];
 }
