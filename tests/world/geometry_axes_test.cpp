@@ -4,6 +4,7 @@
 
 #include "world/geometry/boxes.h"
 #include "world/geometry/direction_vectors.h"
+#include "world/geometry/printing.h"
 
 namespace twinnel::world {
 namespace {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "world/geometry/printing.h"
+
 namespace twinnel::world {
 namespace {
 
@@ -67,7 +69,7 @@ class SnapToQuarterTest : public ::testing::TestWithParam<SnapCase> {};
 
 TEST_P(SnapToQuarterTest, PicksTheNearestQuarterWithTiesToY) {
   const auto& [orientation, quarter] = GetParam();
-  EXPECT_EQ(snapToQuarter(orientation), quarter) << "(" << orientation.x << ", " << orientation.y << ")";
+  EXPECT_EQ(snapToQuarter(orientation), quarter) << orientation;
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, SnapToQuarterTest,

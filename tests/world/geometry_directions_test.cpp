@@ -5,6 +5,7 @@
 
 #include "world/geometry/direction_of_vector.h"
 #include "world/geometry/direction_vectors.h"
+#include "world/geometry/printing.h"
 
 namespace twinnel::world {
 namespace {
@@ -95,7 +96,7 @@ class DirectionXy4OfTest : public ::testing::TestWithParam<Xy4Case> {};
 
 TEST_P(DirectionXy4OfTest, ClassifiesWithFixedBoundarySides) {
   const auto& [vector, direction] = GetParam();
-  EXPECT_EQ(directionXy4Of(vector), direction) << "(" << vector.x << ", " << vector.y << ")";
+  EXPECT_EQ(directionXy4Of(vector), direction) << vector;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,7 +132,7 @@ class DirectionXy8OfTest : public ::testing::TestWithParam<Xy8Case> {};
 
 TEST_P(DirectionXy8OfTest, RoundsTheAngleToEighthsOfATurn) {
   const auto& [vector, direction] = GetParam();
-  EXPECT_EQ(directionXy8Of(vector), direction) << "(" << vector.x << ", " << vector.y << ")";
+  EXPECT_EQ(directionXy8Of(vector), direction) << vector;
 }
 
 // tan(pi/8): vectors at this slope lie exactly half way between two directions.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "world/geometry/printing.h"
+
 namespace twinnel::world {
 namespace {
 

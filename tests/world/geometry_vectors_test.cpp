@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "world/geometry/printing.h"
+
 #include "world/error.h"
 
 namespace twinnel::world {
