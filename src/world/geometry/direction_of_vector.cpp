@@ -14,8 +14,8 @@ bool nearlyZero(const Xy& vector) { return std::abs(vector.x) < epsilon && std::
 // Rounds to the nearest integer with halves upward (-0.5 gives 0, 0.5 gives 1), unlike
 // std::round, which rounds halves away from zero.
 double roundHalfUp(double value) {
-  const double floor = std::floor(value);
-  return value - floor >= 0.5 ? floor + 1 : floor;
+  const double below = std::floor(value);
+  return value - below >= 0.5 ? below + 1 : below;
 }
 
 }  // namespace
