@@ -1,6 +1,7 @@
 #include "world/room/spatial_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -44,24 +45,29 @@ bool covers(const Rect& rect, CellCoords cell) {
 
 void Neighbourhood::startQuery(std::size_t handleCount) {
   items_.clear();
-  if (lastVisitedOnQuery_.size() < handleCount) {
-    lastVisitedOnQuery_.resize(handleCount, 0);
+  const std::size_t words = (handleCount + 63) / 64;
+  if (visited_.size() < words) {
+    visited_.resize(words, 0);
   }
-  ++query_;
-  // After four billion queries the numbers come round again: forget every visit so an old one
-  // cannot pass for a visit in this query.
-  if (query_ == 0) {
-    std::fill(lastVisitedOnQuery_.begin(), lastVisitedOnQuery_.end(), 0);
-    query_ = 1;
-  }
+  firstVisitedWord_ = visited_.size();
+  lastVisitedWord_ = 0;
 }
 
-bool Neighbourhood::firstVisit(ItemHandle item) {
-  if (lastVisitedOnQuery_[item] == query_) {
-    return false;
+void Neighbourhood::visit(ItemHandle item) {
+  const std::size_t word = item / 64;
+  visited_[word] |= std::uint64_t{1} << (item % 64);
+  firstVisitedWord_ = std::min(firstVisitedWord_, word);
+  lastVisitedWord_ = std::max(lastVisitedWord_, word);
+}
+
+// Collects the visited items and clears their bits for the next query.
+void Neighbourhood::finishQuery() {
+  for (std::size_t word = firstVisitedWord_; word <= lastVisitedWord_ && word < visited_.size(); ++word) {
+    for (std::uint64_t bits = visited_[word]; bits != 0; bits &= bits - 1) {
+      items_.push_back(static_cast<ItemHandle>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
+    }
+    visited_[word] = 0;
   }
-  lastVisitedOnQuery_[item] = query_;
-  return true;
 }
 
 std::int32_t SpatialIndex::worldXToCellX(double x) { return worldToCell(x); }
@@ -147,14 +153,12 @@ void SpatialIndex::collectNeighbourhood(const CellRect& cells, ItemHandle exclud
   out.startQuery(itemCells_.size());
   forEachCell(cells, [&](CellCoords cell) {
     for (const ItemHandle item : cells_.itemsAt(cell)) {
-      if (item != excluded && out.firstVisit(item)) {
-        out.items_.push_back(item);
+      if (item != excluded) {
+        out.visit(item);
       }
     }
   });
-  // Handle order rather than cell-visiting order: callers iterate it, and the order must not
-  // depend on how the query box happens to fall on the grid.
-  std::sort(out.items_.begin(), out.items_.end());
+  out.finishQuery();
 }
 
 std::span<const ItemHandle> SpatialIndex::getCellByCellCoords(std::int32_t cellX, std::int32_t cellY) const {

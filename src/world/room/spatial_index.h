@@ -40,14 +40,16 @@ class Neighbourhood {
   friend class SpatialIndex;
 
   void startQuery(std::size_t handleCount);
-  // True the first time the item is met in the current query.
-  bool firstVisit(ItemHandle item);
+  void visit(ItemHandle item);
+  void finishQuery();
 
   std::vector<ItemHandle> items_;
-  // Per handle, the query that last met the item: an item spanning several cells of the query
-  // is taken once without clearing a set between queries.
-  std::vector<std::uint32_t> lastVisitedOnQuery_;
-  std::uint32_t query_ = 0;
+  // One bit per handle, set for the items met by the query in progress and clear between
+  // queries. Reading the set bits back yields each item once, already in handle order, for
+  // the price of a few words in a room of hundreds of items: cheaper than sorting the items.
+  std::vector<std::uint64_t> visited_;
+  std::size_t firstVisitedWord_ = 0;
+  std::size_t lastVisitedWord_ = 0;
 };
 
 // The room's uniform grid of 32 × 32-pixel columns over x and y, through which every overlap
