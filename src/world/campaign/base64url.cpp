@@ -49,7 +49,6 @@ std::string encodeBase64Url(std::string_view bytes) {
 
 std::string decodeBase64Url(std::string_view text) {
   const std::string_view digits = withoutPadding(text);
-  if (digits.size() % 4 == 1) throw Error("base64url text has an impossible length");
   std::string bytes;
   bytes.reserve(digits.size() / 4 * 3 + 2);
   std::uint32_t bits = 0;
@@ -64,6 +63,8 @@ std::string decodeBase64Url(std::string_view text) {
       bytes += static_cast<char>((bits >> bitCount) & 0xff);
     }
   }
+  // A lone sixth of a byte after the last full group is something no encoder writes.
+  if (digits.size() % 4 == 1) throw Error("base64url text has an impossible length");
   return bytes;
 }
 

@@ -56,15 +56,15 @@ std::map<std::string, TypeItems> itemsByType(const RoomMap& rooms) {
   for (const auto& [roomId, room] : rooms) {
     const auto items = room.find("items");
     if (items == room.end() || !items->is_object()) throw Error("room " + roomId + " has no items object");
-    for (const auto& [itemId, item] : items->items()) {
+    for (const auto& [itemId, item] : items->get_ref<const Json::object_t&>()) {
       const std::string what = "item " + itemId + " of room " + roomId;
       const auto type = item.is_object() ? item.find("type") : item.end();
       if (type == item.end() || !type->is_string()) throw Error(what + " has no type");
       TypeItems& ofType = types[type->get<std::string>()];
       const Json& config = itemConfig(item, what);
       for (const auto& [name, value] : config.items()) ofType.configFields.insert(name);
-      ofType.items.push_back({roomNumber, &notTheMarker(itemId, what + " id").get_ref<const std::string&>(), &config,
-                              itemPosition(item)});
+      if (itemId == kAbsentMarker) throw Error(what + " has the absent marker as its id");
+      ofType.items.push_back({roomNumber, &itemId, &config, itemPosition(item)});
     }
     ++roomNumber;
   }
