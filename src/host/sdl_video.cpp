@@ -1,0 +1,15 @@
+#include "host/sdl_video.h"
+
+#include <SDL.h>
+
+#include "host/sdl_error.h"
+
+namespace twinnel::host {
+
+SdlVideo::SdlVideo() {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw sdlError("could not start SDL video");
+}
+
+SdlVideo::~SdlVideo() { SDL_Quit(); }
+
+}  // namespace twinnel::host

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include "host/launch_options.h"
+
+namespace twinnel::host {
+
+// Where the game joins the window's life.
+struct WindowHooks {
+  // Asked when the player closes the window. The game saves here; false keeps the window open.
+  std::function<bool()> closeRequested = [] { return true; };
+  // The window entered or left fullscreen (re-read after resize bursts).
+  std::function<void(bool fullscreen)> fullscreenChanged = [](bool) {};
+};
+
+// Opens the window and runs frames until it is closed, the game exits or the requested number
+// of frames has run. Must be called on the main thread. Answers the exit status.
+int runWindowed(const LaunchOptions& options, const WindowHooks& hooks);
+
+}  // namespace twinnel::host
