@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "world/catalogue/room_description.h"
 #include "world/catalogue/room_enums.h"
 #include "world/room/item_handle.h"
 #include "world/room/item_ref.h"
@@ -19,12 +20,6 @@
 #include "world/room/spatial_index.h"
 
 namespace twinnel::world {
-
-struct RoomColor {
-  Hue hue = Hue::white;
-  Shade shade = Shade::basic;
-  friend bool operator==(const RoomColor&, const RoomColor&) = default;
-};
 
 // A room in play: its items, addressed by handle and by id and kept in insertion order, and
 // the spatial index over them. The room operations (room_operations.h) keep all of these in
