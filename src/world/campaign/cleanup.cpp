@@ -15,6 +15,7 @@ namespace twinnel::world {
 namespace {
 
 using Json = nlohmann::json;
+using Object = Json::object_t;
 
 enum class Axis { x, y };
 
@@ -22,16 +23,20 @@ const char* axisName(Axis axis) { return axis == Axis::x ? "x" : "y"; }
 
 double axisOf(const Xyz& blocks, Axis axis) { return axis == Axis::x ? blocks.x : blocks.y; }
 
-bool hasType(const Json& item, std::string_view type) {
-  const auto found = item.find("type");
-  return found != item.end() && *found == type;
+bool isString(const Json* value, std::string_view text) {
+  return value && value->is_string() && value->get_ref<const std::string&>() == text;
 }
 
-Json& configOf(Json& item) {
+Object& configOf(Json& item) {
   Json& config = item["config"];
   if (config.is_null()) config = Json::object();
   if (!config.is_object()) throw Error("config is not an object");
-  return config;
+  return config.get_ref<Object&>();
+}
+
+const Json* field(const Object& object, const std::string& name) {
+  const auto found = object.find(name);
+  return found == object.end() ? nullptr : &found->second;
 }
 
 double finiteNumber(const Json& value, const std::string& what) {
@@ -40,36 +45,39 @@ double finiteNumber(const Json& value, const std::string& what) {
 }
 
 // A repeat count of `times` along one axis, or `absent` when it has none.
-double timesAlong(const Json& config, const char* axis, double absent) {
-  const auto times = config.find("times");
-  if (times == config.end()) return absent;
+double timesAlong(const Object& config, const char* axis, double absent) {
+  const Json* times = field(config, "times");
+  if (!times) return absent;
   if (!times->is_object()) throw Error("times is not an object");
-  const auto count = times->find(axis);
-  return count == times->end() ? absent : finiteNumber(*count, std::string("times.") + axis);
+  const Json* count = field(times->get_ref<const Object&>(), axis);
+  return count ? finiteNumber(*count, std::string("times.") + axis) : absent;
 }
 
 // The axis a wall extends along: across the side it stands on.
-Axis wallAxis(const Json& config) {
-  const auto direction = config.find("direction");
-  if (direction != config.end() && direction->is_string()) {
+Axis wallAxis(const Object& config) {
+  const Json* direction = field(config, "direction");
+  if (direction && direction->is_string()) {
     const auto& name = direction->get_ref<const std::string&>();
     if (name == "away" || name == "towards") return Axis::x;
     if (name == "left" || name == "right") return Axis::y;
-  } else if (direction != config.end() && direction->is_object()) {
-    const double x = finiteNumber(direction->value("x", Json(0)), "direction.x");
-    const double y = finiteNumber(direction->value("y", Json(0)), "direction.y");
-    return std::abs(x) >= std::abs(y) ? Axis::y : Axis::x;
+  } else if (direction && direction->is_object()) {
+    const Object& vector = direction->get_ref<const Object&>();
+    const Json* x = field(vector, "x");
+    const Json* y = field(vector, "y");
+    const double along = x ? finiteNumber(*x, "direction.x") : 0;
+    const double across = y ? finiteNumber(*y, "direction.y") : 0;
+    return std::abs(along) >= std::abs(across) ? Axis::y : Axis::x;
   }
   throw Error("wall direction is missing or unknown");
 }
 
 void retileWall(Json& wall, std::string_view planet) {
-  Json& config = configOf(wall);
-  const auto tiles = config.find("tiles");
-  if (!config.contains("times") && tiles != config.end()) return;
+  Object& config = configOf(wall);
+  const Json* tiles = field(config, "tiles");
+  if (!field(config, "times") && tiles) return;
 
   const Axis axis = wallAxis(config);
-  const double fromTiles = tiles == config.end() ? 1 : tiles->is_array() ? static_cast<double>(tiles->size()) : -1;
+  const double fromTiles = !tiles ? 1 : tiles->is_array() ? static_cast<double>(tiles->size()) : -1;
   const double count = timesAlong(config, axisName(axis), fromTiles);
   if (count < 0 || count > kMaxWallTilesPerWall || std::trunc(count) != count) {
     throw Error("wall tile count is not a whole number from 0 to " + std::to_string(kMaxWallTilesPerWall));
@@ -83,7 +91,7 @@ void retileWall(Json& wall, std::string_view planet) {
   const auto start = static_cast<std::size_t>(offset < 0 ? offset + length : offset);
   Json newTiles = Json::array();
   for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) newTiles.push_back(cycle[(start + k) % cycle.size()]);
-  config["tiles"] = std::move(newTiles);
+  config.insert_or_assign("tiles", std::move(newTiles));
   config.erase("times");
 }
 
@@ -91,7 +99,7 @@ void retileWall(Json& wall, std::string_view planet) {
 // height. The new items take fresh ids so that they cannot collide with the room's others.
 void splitTower(Json& items, const std::string& id) {
   Json& tower = items[id];
-  const Json& config = configOf(tower);
+  const Object& config = configOf(tower);
   const double tx = timesAlong(config, "x", 1);
   const double ty = timesAlong(config, "y", 1);
   const double tz = timesAlong(config, "z", 1);
@@ -100,9 +108,7 @@ void splitTower(Json& items, const std::string& id) {
   }
 
   Json newConfig = {{"style", "tower"}};
-  if (const auto disappearing = config.find("disappearing"); disappearing != config.end()) {
-    newConfig["disappearing"] = *disappearing;
-  }
+  if (const Json* disappearing = field(config, "disappearing")) newConfig["disappearing"] = *disappearing;
   if (tz > 1) newConfig["times"] = {{"z", config.at("times").at("z")}};
   if (tx <= 1 && ty <= 1) {
     tower["config"] = std::move(newConfig);
@@ -122,27 +128,30 @@ void splitTower(Json& items, const std::string& id) {
   }
 }
 
-bool isTowerBlock(const Json& item) {
-  if (!hasType(item, "block")) return false;
-  const auto config = item.find("config");
-  return config != item.end() && config->is_object() && config->value("style", Json()) == "tower";
+bool isTowerBlock(const Object& item) {
+  if (!isString(field(item, "type"), "block")) return false;
+  const Json* config = field(item, "config");
+  return config && config->is_object() && isString(field(config->get_ref<const Object&>(), "style"), "tower");
 }
 
 void cleanUpRoom(Json& room) {
+  if (!room.is_object()) throw Error("the room is not an object");
   Json& items = room["items"];
   if (!items.is_object()) throw Error("items is not an object");
-  const auto planet = room.find("planet");
-  const std::string_view planetName = planet != room.end() && planet->is_string() ? planet->get_ref<const std::string&>() : "";
+  const Json* planet = field(room.get_ref<const Object&>(), "planet");
+  const std::string_view planetName =
+      planet && planet->is_string() ? std::string_view(planet->get_ref<const std::string&>()) : std::string_view();
 
   std::vector<std::string> towers;
-  for (auto& [id, item] : items.items()) {
+  for (auto& [id, item] : items.get_ref<Object&>()) {
     if (!item.is_object()) throw Error("item " + id + " is not an object");
+    const Object& fields = item.get_ref<const Object&>();
     try {
-      if (hasType(item, "wall")) retileWall(item, planetName);
+      if (isString(field(fields, "type"), "wall")) retileWall(item, planetName);
     } catch (const std::exception& cause) {
       throw Error("cannot clean up wall " + id, cause);
     }
-    if (isTowerBlock(item)) towers.push_back(id);
+    if (isTowerBlock(fields)) towers.push_back(id);
   }
   for (const std::string& id : towers) {
     try {

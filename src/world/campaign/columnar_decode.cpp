@@ -192,8 +192,9 @@ bool isColumnar(const nlohmann::json& object) { return object.is_object() && obj
 Campaign decodeColumnar(nlohmann::json encoded) {
   if (!encoded.is_object()) throw Error("invalid columnar campaign", Error("the file is not a JSON object"));
   const auto encoding = encoded.find("_enc");
-  if (encoding == encoded.end() || *encoding != kColumnarEncoding) {
-    const std::string name = encoding == encoded.end() ? "none" : encoding->is_string() ? encoding->get<std::string>() : encoding->dump();
+  const bool named = encoding != encoded.end() && encoding->is_string();
+  if (!named || encoding->get_ref<const std::string&>() != kColumnarEncoding) {
+    const std::string name = named ? encoding->get<std::string>() : encoding == encoded.end() ? "none" : encoding->dump();
     throw Error("unknown columnar encoding version: " + name);
   }
   try {

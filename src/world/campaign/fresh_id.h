@@ -16,7 +16,8 @@ template <class IsTaken>
 std::string freshItemId(std::string_view prefix, IsTaken&& isTaken) {
   std::string id(prefix);
   for (unsigned long long number = 1; isTaken(id); ++number) {
-    id = std::string(prefix) + std::to_string(number);
+    id.resize(prefix.size());
+    id += std::to_string(number);
   }
   return id;
 }
