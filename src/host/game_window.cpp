@@ -1,7 +1,6 @@
 #include "host/game_window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <string>
 
