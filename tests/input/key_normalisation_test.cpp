@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "input/key.h"
@@ -15,6 +16,8 @@ struct NormalisationCase {
   RawKeyEvent event;
   const char* expected;  // nullptr: ignored
 };
+
+void PrintTo(const NormalisationCase& entry, std::ostream* out) { *out << entry.name; }
 
 class KeyNormalisationTest : public ::testing::TestWithParam<NormalisationCase> {};
 
