@@ -24,12 +24,9 @@ std::string encode(std::string_view input) {
 
 std::string compress(std::string_view input) { return world::compressObject(world::parseUntrustedJson(input)) + "\n"; }
 
-// Surrounding white space is not part of the transport form; files usually end in a new line.
+// Files usually end in a new line, which is no part of the transport form.
 std::string decompress(std::string_view input) {
-  const auto first = input.find_first_not_of(" \t\r\n");
-  const auto last = input.find_last_not_of(" \t\r\n");
-  const std::string_view text = first == std::string_view::npos ? std::string_view() : input.substr(first, last - first + 1);
-  return world::decompressObject(text).dump() + "\n";
+  return world::decompressObject(world::withoutSurroundingSpace(input)).dump() + "\n";
 }
 
 std::string stats(std::string_view input) {

@@ -24,7 +24,7 @@ struct Invocation {
 
 void printHelp(std::ostream& out) {
   out << "usage: twinnel-campaign COMMAND FILE|- [--output F]\n"
-         "FILE - reads standard input; without --output the result goes to standard output.\n\n";
+         "FILE may be - for standard input; without --output the result goes to standard output.\n\n";
   for (const Command& command : twinnel::campaign_tool::commands()) out << "  " << command.usage << "\n";
 }
 

@@ -133,6 +133,9 @@ nlohmann::json encodeColumnar(const Campaign& campaign) {
   try {
     Array roomIndex;
     for (const auto& [id, room] : campaign.rooms) roomIndex.emplace_back(id);
+    for (const char* reserved : {"_enc", "_absent"}) {
+      if (campaign.otherFields.contains(reserved)) throw Error(std::string("the field ") + reserved + " belongs to the encoding");
+    }
     Json encoded = campaign.otherFields;
     encoded["_enc"] = kColumnarEncoding;
     encoded["_absent"] = kAbsentMarker;
