@@ -197,6 +197,10 @@ TEST(SpatialIndex, FarAwayCellsDoNotAliasRoomCells) {
   EXPECT_EQ(itemsIn(index, 65536, 65536), (std::vector<ItemHandle>{0}));
 }
 
+TEST(Neighbourhood, IsEmptyInAnEmptyIndex) {
+  EXPECT_TRUE(neighboursOf(SpatialIndex{}, flatBox(0, 0, 16, 16)).empty());
+}
+
 TEST(Neighbourhood, LeavesOutTheExcludedItem) {
   SpatialIndex index;
   for (ItemHandle item = 0; item < 3; ++item) {

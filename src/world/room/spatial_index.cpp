@@ -49,7 +49,8 @@ void Neighbourhood::startQuery(std::size_t handleCount) {
   if (visited_.size() < words) {
     visited_.resize(words, 0);
   }
-  firstVisitedWord_ = visited_.size();
+  // An empty range until the first visit.
+  firstVisitedWord_ = std::numeric_limits<std::size_t>::max();
   lastVisitedWord_ = 0;
 }
 
@@ -62,7 +63,7 @@ void Neighbourhood::visit(ItemHandle item) {
 
 // Collects the visited items and clears their bits for the next query.
 void Neighbourhood::finishQuery() {
-  for (std::size_t word = firstVisitedWord_; word <= lastVisitedWord_ && word < visited_.size(); ++word) {
+  for (std::size_t word = firstVisitedWord_; word <= lastVisitedWord_; ++word) {
     for (std::uint64_t bits = visited_[word]; bits != 0; bits &= bits - 1) {
       items_.push_back(static_cast<ItemHandle>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
     }
