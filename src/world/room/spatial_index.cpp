@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 #include "world/error.h"
 
@@ -188,15 +189,16 @@ std::optional<CellExtent> SpatialIndex::getOccupiedCuboidCellExtent() const {
 }
 
 std::string SpatialIndex::debugToString() const {
-  std::string text = "SpatialIndex (" + std::to_string(cellCount()) + " cells)\n";
+  std::ostringstream text;
+  text << "SpatialIndex (" << cellCount() << " cells)\n";
   for (const CellCoords cell : cells_.occupiedCells()) {
-    text += "  (" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "):";
+    text << "  (" << cell.x << ", " << cell.y << "):";
     for (const ItemHandle item : cells_.itemsAt(cell)) {
-      text += " " + std::to_string(item);
+      text << ' ' << item;
     }
-    text += "\n";
+    text << '\n';
   }
-  return text;
+  return text.str();
 }
 
 }  // namespace twinnel::world
