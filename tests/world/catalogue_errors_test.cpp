@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FailureCase{"notADirection", ItemType::conveyor, R"({"direction":"up"})",
                     R"(invalid conveyor config: direction "up" is not a direction)"},
+        FailureCase{"directionNotAName", ItemType::lamp, R"({"direction":4})",
+                    "invalid lamp config: direction must be a string, not 4"},
         FailureCase{"missingField", ItemType::lift, R"({"bottom":0})", "invalid lift config: top is missing"},
         FailureCase{"wrongType", ItemType::lift, R"({"bottom":0,"top":"high"})",
                     "invalid lift config: top must be a number, not high"},

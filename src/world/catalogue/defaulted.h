@@ -17,7 +17,6 @@ struct Defaulted {
   constexpr Defaulted(T given) : value(std::move(given)), written(true) {}
 
   constexpr const T& operator*() const { return value; }
-  constexpr const T* operator->() const { return &value; }
 };
 
 // The default of a field, as the description leaves it unwritten.

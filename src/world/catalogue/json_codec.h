@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -117,9 +118,10 @@ struct Codec<Enum> {
 template <typename Direction, std::optional<Direction> (*fromName)(std::string_view)>
 struct DirectionCodec {
   static Direction read(const nlohmann::json& value, const JsonPath& path) {
-    const std::string name = Codec<std::string>::read(value, path);
-    const auto direction = fromName(name);
-    if (!direction) failAt(path, "\"" + name + "\" is not a direction");
+    const std::string* name = value.get_ptr<const std::string*>();
+    if (name == nullptr) failAt(path, "must be a string, not " + valueText(value));
+    const auto direction = fromName(*name);
+    if (!direction) failAt(path, "\"" + *name + "\" is not a direction");
     return *direction;
   }
   static nlohmann::json write(Direction value) { return std::string(directionName(value)); }
