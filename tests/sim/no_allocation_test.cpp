@@ -1,0 +1,97 @@
+// Moving and the end-of-step passes run for every item in every sub-step, so once their scratch
+// and the items' records have grown they must not touch the heap. This file counts allocations
+// by replacing the global allocation functions for the whole test program.
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "sim/rider_motion.h"
+#include "sim/snap_to_pixels.h"
+#include "sim/update_standing.h"
+#include "world/geometry/boxes.h"
+#include "sim_fixtures.h"
+
+namespace {
+
+std::atomic<bool> counting{false};
+std::atomic<int> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (counting) ++allocations;
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace twinnel::sim {
+namespace {
+
+using testing::TestRoom;
+using world::ItemHandle;
+using world::ItemType;
+
+class CountedTouches : public TouchHandler {
+ public:
+  void handleTouch(const Touch&) override { ++count; }
+  int count = 0;
+};
+
+// A walker pushing a row of blocks along a floor, and a platform carrying a rider, for a number
+// of sub-steps with every end-of-step pass.
+void runSteps(TestRoom& t, StepStart& start, CountedTouches& touches, int steps) {
+  for (int step = 0; step < steps; ++step) {
+    t.room.roomTime += t.dt;
+    start.record(t.room);
+    MoveContext context{t.room, t.dt, &touches, t.scratch};
+    moveItem(context, t.handle("zozo"), {0.5, 0.01, -0.1});
+    moveItem(context, t.handle("platform"), {0.3, 0, 0});
+    replayLatentMovement(context, t.handle("rider"));
+    updateStandingOn(t.room);
+    applyRiderMotion(t.room, t.dt, start);
+    snapToPixels(t.room, t.scratch.neighbourhood);
+  }
+}
+
+TEST(NoAllocationTest, MovesAndEndOfStepPassesReuseTheirMemoryOnceWarm) {
+  TestRoom t;
+  t.dt = 9;
+  t.add("floor", ItemType::floor, {0, 0, 0, 400, 64, 12});
+  t.add("zozo", ItemType::zozo, {4, 20, 12, 12, 12, 12});
+  for (int index = 1; index <= 4; ++index) {
+    t.add("block" + std::to_string(index), ItemType::pushableBlock, {16.0 * index, 18, 12, 16, 16, 12});
+  }
+  t.add("platform", ItemType::movingPlatform, {0, 40, 12, 16, 16, 12});
+  t.add("rider", ItemType::pushableBlock, {0, 40, 24, 16, 16, 12});
+  t.settle();
+  std::vector<world::Xyz> startingPlaces(t.room.handleLimit());
+  for (const ItemHandle item : t.room.itemsInOrder()) startingPlaces[item] = world::boxPosition(t.room.item(item).box());
+  StepStart start;
+  CountedTouches touches;
+  runSteps(t, start, touches, 30);
+  // The index grows its cells' lists as items first pass through them, so the counted run goes
+  // over the same ground again.
+  for (const ItemHandle item : t.room.itemsInOrder()) world::setItemPosition(t.room, item, startingPlaces[item]);
+
+  counting = true;
+  runSteps(t, start, touches, 30);
+  counting = false;
+
+  EXPECT_EQ(allocations.load(), 0);
+  EXPECT_GT(t.box("block4").x, 64);
+  EXPECT_GT(t.box("rider").x, 5);
+  EXPECT_GT(touches.count, 60);
+}
+
+}  // namespace
+}  // namespace twinnel::sim
