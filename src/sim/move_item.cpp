@@ -77,7 +77,9 @@ bool Mover::move(ItemHandle subject, const Xyz& displacement, bool forceful, boo
   const OverlapFrame frame(scratch.overlaps);
   const std::size_t end = appendOverlapsInOrder(room_, subject, displacement, scratch);
   // The stack may grow (and move) under nested moves, so the range is taken afresh each time.
-  const auto overlaps = [&] { return std::span<const Overlap>(scratch.overlaps).subspan(frame.begin(), end - frame.begin()); };
+  const auto overlaps = [&] {
+    return std::span<const Overlap>(scratch.overlaps).subspan(frame.begin(), end - frame.begin());
+  };
 
   bool nudged = false;
   for (std::size_t index = frame.begin(); index < end; ++index) {
@@ -92,7 +94,8 @@ bool Mover::move(ItemHandle subject, const Xyz& displacement, bool forceful, boo
   }
 
   if (nudged || isHelpful || !world::isFreeItem(room_.item(subject))) return nudged;
-  const auto nudge = cornerNudge(room_, subject, startBox, displacement, context_.dt, overlaps(), scratch.neighbourhood);
+  const auto nudge =
+      cornerNudge(room_, subject, startBox, displacement, context_.dt, overlaps(), scratch.neighbourhood);
   if (!nudge) return false;
   const VisitScope visit(visited_, subject);
   move(subject, *nudge, false, true);
@@ -157,8 +160,7 @@ void Mover::recordNewContact(ItemHandle subject, ItemHandle item) {
 
 void Mover::reportTouch(ItemHandle subject, ItemHandle item, const Box& startBox) {
   if (context_.touches == nullptr) return;
-  const Xyz movement =
-      world::subtractXyz(world::boxPosition(room_.item(subject).box()), world::boxPosition(startBox));
+  const Xyz movement = world::subtractXyz(world::boxPosition(room_.item(subject).box()), world::boxPosition(startBox));
   context_.touches->handleTouch({room_, subject, item, movement, context_.dt});
 }
 

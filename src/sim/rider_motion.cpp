@@ -19,7 +19,8 @@ using world::Xyz;
 void applyRiderMotion(LiveRoom& room, double dt, const StepStart& start) {
   for (const ItemHandle support : room.itemsInOrder()) {
     const world::LiveItem& item = room.item(support);
-    if (item.state.stoodOnBy.empty() || item.state.movedOrResizedOnProgression <= static_cast<double>(start.progression())) {
+    if (item.state.stoodOnBy.empty() ||
+        item.state.movedOrResizedOnProgression <= static_cast<double>(start.progression())) {
       continue;
     }
     const world::Box* before = start.boxAtStart(room, support);

@@ -5,7 +5,9 @@ namespace twinnel::sim {
 void StepStart::record(const world::LiveRoom& room) {
   progression_ = room.progression;
   entries_.assign(room.handleLimit(), Entry{});
-  for (const world::ItemHandle handle : room.itemsInOrder()) entries_[handle] = {room.refTo(handle), room.item(handle).box()};
+  for (const world::ItemHandle handle : room.itemsInOrder()) {
+    entries_[handle] = {room.refTo(handle), room.item(handle).box()};
+  }
 }
 
 const world::Box* StepStart::boxAtStart(const world::LiveRoom& room, world::ItemHandle item) const {

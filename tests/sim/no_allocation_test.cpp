@@ -13,8 +13,8 @@
 #include "sim/rider_motion.h"
 #include "sim/snap_to_pixels.h"
 #include "sim/update_standing.h"
-#include "world/geometry/boxes.h"
 #include "sim_fixtures.h"
+#include "world/geometry/boxes.h"
 
 namespace {
 
@@ -75,7 +75,8 @@ TEST(NoAllocationTest, MovesAndEndOfStepPassesReuseTheirMemoryOnceWarm) {
   t.add("rider", ItemType::pushableBlock, {0, 40, 24, 16, 16, 12});
   t.settle();
   std::vector<world::Xyz> startingPlaces(t.room.handleLimit());
-  for (const ItemHandle item : t.room.itemsInOrder()) startingPlaces[item] = world::boxPosition(t.room.item(item).box());
+  for (const ItemHandle item : t.room.itemsInOrder())
+    startingPlaces[item] = world::boxPosition(t.room.item(item).box());
   StepStart start;
   CountedTouches touches;
   runSteps(t, start, touches, 30);

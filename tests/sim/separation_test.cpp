@@ -33,8 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
         SeparationCase{"sunkIntoAFloor", {10, 10, 11.5, 12, 12, 12}, {0, 0, 0, 64, 64, 12}, {0, 0, 0.5}},
         // 0.5 sideways loses against 0.75 up, which counts as 0.375.
         SeparationCase{"heightCountsHalf", {11.5, 0, -0.75, 12, 12, 12}, {0, 0, -12, 12, 12, 12}, {0, 0, 0.75}},
-        SeparationCase{"sidewaysWinsWhenStrictlyShorter", {11.5, 0, -1.25, 12, 12, 12}, {0, 0, -12, 12, 12, 12},
-                       {0.5, 0, 0}},
+        SeparationCase{
+            "sidewaysWinsWhenStrictlyShorter", {11.5, 0, -1.25, 12, 12, 12}, {0, 0, -12, 12, 12, 12}, {0.5, 0, 0}},
         SeparationCase{"faceContactGivesNothing", {0, 0, 12, 12, 12, 12}, {0, 0, 0, 12, 12, 12}, {0, 0, 0}},
         SeparationCase{"gapIsClosed", {0, 0, 14, 12, 12, 12}, {0, 0, 0, 12, 12, 12}, {0, 0, -2}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
@@ -66,8 +66,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SweptSeparationTest,
     ::testing::Values(
         SweptCase{"backwards", {10.5, 0, 0, 12, 12, 12}, {22, 0, 0, 16, 16, 12}, {-3, 0, 0}, {-0.5, 0, 0}},
-        SweptCase{"againstTheDirectionWhenShorter", {10.5, 0, 0, 12, 12, 12}, {22, 0, 0, 16, 16, 12}, {1, 0, 0}, {-0.5, 0, 0}},
-        SweptCase{"diagonalLeavesByTheFirstFace", {10.5, 11, 0, 12, 12, 12}, {22, 22, 0, 16, 16, 12}, {-1, -1, 0},
+        SweptCase{"againstTheDirectionWhenShorter",
+                  {10.5, 0, 0, 12, 12, 12},
+                  {22, 0, 0, 16, 16, 12},
+                  {1, 0, 0},
+                  {-0.5, 0, 0}},
+        SweptCase{"diagonalLeavesByTheFirstFace",
+                  {10.5, 11, 0, 12, 12, 12},
+                  {22, 22, 0, 16, 16, 12},
+                  {-1, -1, 0},
                   {-0.5, -0.5, 0}},
         SweptCase{"tooShort", {10.5, 0, 0, 12, 12, 12}, {22, 0, 0, 16, 16, 12}, {0.00001, 0, 0}, {0, 0, 0}},
         SweptCase{"apart", {0, 0, 0, 12, 12, 12}, {22, 0, 0, 16, 16, 12}, {-1, 0, 0}, {0, 0, 0}}),
