@@ -13,6 +13,10 @@ namespace {
 std::size_t allocationCount = 0;
 }  // namespace
 
+// GCC 12 sees the replaced operators inlined into library code and wrongly reports a mismatch
+// between them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   ++allocationCount;
   if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
@@ -20,6 +24,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#pragma GCC diagnostic pop
 
 namespace twinnel::input {
 namespace {

@@ -23,7 +23,7 @@ std::atomic<int> allocations{0};
 
 }  // namespace
 
-// GCC 12 at -O3 sees the replaced operators inlined into library code and wrongly reports a
+// GCC 12 sees the replaced operators inlined into library code and wrongly reports a
 // mismatch between them.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
