@@ -130,6 +130,22 @@ TEST(GameSaveRestore, ANeverChangedDirectionTimeIsWrittenAsNullAndReadAsZero) {
   EXPECT_EQ(std::get<MonsterPayload>(back.item(back.find("dalek")).payload).timeOfLastDirectionChange, 0);
 }
 
+TEST(GameSaveRestore, InfiniteLivesAndDoughnutsStayInfinite) {
+  const Campaign campaign = twoRoomCampaign();
+  GameOptions cheating;
+  cheating.settings.infiniteLives = true;
+  cheating.settings.infiniteDoughnuts = true;
+  GameState original;
+  makeGameState(campaign, cheating, nullptr, original);
+
+  const SavedGame save = throughText(buildSave(original, runningGame(), 0));
+  const LiveRoom& room = *restore(campaign, save).characterRooms.at(CharacterName::zozo);
+  const auto& zozo = std::get<CharacterPayload>(room.item(room.find("zozo")).payload).zozo;
+  ASSERT_TRUE(zozo);
+  EXPECT_EQ(zozo->lives, Count::infinity());
+  EXPECT_EQ(zozo->doughnuts, Count::infinity());
+}
+
 TEST(GameSaveRestore, KeepsTheCameraTurnOfTheStateItWritesInto) {
   const Campaign campaign = twoRoomCampaign();
   const SavedGame save = throughText(buildSave(newGame(campaign), runningGame(), 0));

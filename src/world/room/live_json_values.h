@@ -41,12 +41,19 @@ struct LiveValue<double> {
   }
 };
 
+// An infinite count is written as the word "infinite": as a bare infinity it would turn into
+// null and come back as 0, and a cheat's endless lives would end on the next restore.
+inline constexpr std::string_view kInfiniteCountJson = "infinite";
+
 template <>
 struct LiveValue<Count> {
   static nlohmann::json write(const Count& count) {
-    return count.infinite ? nlohmann::json() : LiveValue<double>::write(count.value);
+    return count.infinite ? nlohmann::json(kInfiniteCountJson) : LiveValue<double>::write(count.value);
   }
-  static Count read(const nlohmann::json& value, ItemType type) { return {LiveValue<double>::read(value, type)}; }
+  static Count read(const nlohmann::json& value, ItemType type) {
+    if (value.is_string() && value.get_ref<const std::string&>() == kInfiniteCountJson) return Count::infinity();
+    return {LiveValue<double>::read(value, type)};
+  }
 };
 
 // Values whose description form is already their live form.
