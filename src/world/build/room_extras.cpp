@@ -132,7 +132,7 @@ void appendCornerShadowCasters(const RoomLayout& layout, std::vector<LiveItem>& 
         const double outsideY = second == away ? cy : cy - 1;
         if (anyWallCovers(layout, outsideX, outsideY)) continue;
         const Xyz blocks{first == right ? cx - 0.75 : cx, second == towards ? cy - 0.75 : cy, 0};
-        LiveItem caster = newItem("extraCornerShadow-" + nlohmann::json(cx).dump() + "," + nlohmann::json(cy).dump(),
+        LiveItem caster = newItem("extraCornerShadow-" + numberJson(cx).dump() + "," + numberJson(cy).dump(),
                                   ItemType::blocker, boxFrom(blocksToPixels(blocks), {12, 12, 12}));
         caster.fixedZIndex = kBehindEverything;
         caster.shadowCastTexture = shadowTexture("shadow.wallCorner");
