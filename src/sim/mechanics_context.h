@@ -1,0 +1,20 @@
+#pragma once
+
+#include "sim/player_controls.h"
+#include "world/game/game_state.h"
+#include "world/room/live_room.h"
+
+namespace twinnel::sim {
+
+// What the mechanics of one item see in one sub-step.
+struct MechanicsContext {
+  world::GameState& game;
+  world::LiveRoom& room;
+  double dt = 0;
+  // The player's input; null unless the item is the current character.
+  PlayerControls* controls = nullptr;
+
+  bool isCurrentCharacter() const { return controls != nullptr; }
+};
+
+}  // namespace twinnel::sim
