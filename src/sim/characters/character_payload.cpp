@@ -1,0 +1,20 @@
+#include "sim/characters/character_payload.h"
+
+#include <utility>
+#include <variant>
+
+#include "world/error.h"
+
+namespace twinnel::sim {
+
+const world::CharacterPayload& characterPayload(const world::LiveItem& item) {
+  const auto* character = std::get_if<world::CharacterPayload>(&item.payload);
+  if (character == nullptr) throw Error(item.id + " is not a playable character");
+  return *character;
+}
+
+world::CharacterPayload& characterPayload(world::LiveItem& item) {
+  return const_cast<world::CharacterPayload&>(characterPayload(std::as_const(item)));
+}
+
+}  // namespace twinnel::sim
