@@ -1,0 +1,47 @@
+#include "host/automation/input_recorder.h"
+
+#include <cmath>
+
+#include "host/automation/script_input_name.h"
+#include "host/automation/script_numbers.h"
+#include "world/error.h"
+
+namespace twinnel::host {
+
+namespace {
+
+// A key released and pressed again between two frames comes back with a new press number and
+// at the end of the press order, so it counts as a change.
+bool stillHeld(const input::HeldKey& held, const input::HeldKeys& keys) {
+  return keys.pressNumberOf(held.key) == held.pressNumber;
+}
+
+}  // namespace
+
+InputRecorder::InputRecorder(std::ostream& out) : out_(out) { out_ << "twinnel-input 1\n"; }
+
+void InputRecorder::recordFrame(const input::InputDevices& devices, double elapsedMs) {
+  const double nextFrameStartMs = frameStartMs_ + elapsedMs;
+  // A frame that does not move the clock on would start at its predecessor's time, and the
+  // changes at its start would be played a frame early.
+  if (!std::isfinite(nextFrameStartMs) || !(nextFrameStartMs > frameStartMs_)) {
+    throw Error("cannot record a frame of " + formatMs(elapsedMs) + " ms at " + formatMs(frameStartMs_) +
+                " ms: it does not move the clock on");
+  }
+  // Releases first, so that presses after them land in the same order as they were held.
+  for (const input::HeldKey& held : previousKeys_) {
+    if (!stillHeld(held, devices.keys)) writeChange("release", held.key);
+  }
+  for (const input::HeldKey& held : devices.keys) {
+    if (!stillHeld(held, previousKeys_)) writeChange("press", held.key);
+  }
+  out_ << "frame " << formatMs(elapsedMs) << '\n';
+  previousKeys_ = devices.keys;
+  frameStartMs_ = nextFrameStartMs;
+}
+
+void InputRecorder::writeChange(const char* change, input::Key key) {
+  out_ << "at " << formatMs(frameStartMs_) << ' ' << change << ' ' << scriptKeyName(key) << '\n';
+}
+
+}  // namespace twinnel::host
