@@ -89,15 +89,23 @@ TEST(AutomationScriptFile, ReadsAScriptNamedByItsPath) {
   std::filesystem::remove(path);
 }
 
-TEST(AutomationScriptFile, NamesAMissingFileAndWhy) {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "twinnel-no-such-script.txt";
+std::string readError(const std::filesystem::path& path) {
   try {
     readInputScript(path);
-    ADD_FAILURE() << "a missing file was read";
   } catch (const Error& error) {
-    EXPECT_EQ(renderErrorChain(error),
-              "cannot read input script " + path.string() + "\ncaused by: No such file or directory");
+    return renderErrorChain(error);
   }
+  return "no error";
+}
+
+TEST(AutomationScriptFile, NamesAMissingFileAndWhy) {
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / "twinnel-no-such-script.txt";
+  EXPECT_EQ(readError(path), "cannot read input script " + path.string() + "\ncaused by: No such file or directory");
+}
+
+TEST(AutomationScriptFile, RefusesADirectory) {
+  const std::filesystem::path path = std::filesystem::temp_directory_path();
+  EXPECT_EQ(readError(path), "cannot read input script " + path.string() + "\ncaused by: Is a directory");
 }
 
 }  // namespace
