@@ -3,15 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "host/automation/input_script.h"
+#include "host/automation_script_text.h"
 
 namespace twinnel::host {
 namespace {
 
 using input::Action;
 using input::keyNamed;
-
-InputScript parsed(const std::string& body) { return parseInputScript("twinnel-input 1\n" + body, "script.txt"); }
 
 struct EventCase {
   std::string line;
@@ -21,7 +19,7 @@ struct EventCase {
 class AutomationScriptLine : public testing::TestWithParam<EventCase> {};
 
 TEST_P(AutomationScriptLine, ReadsOneEvent) {
-  const InputScript script = parsed(GetParam().line);
+  const InputScript script = scriptOf(GetParam().line);
   ASSERT_EQ(script.events.size(), 1u);
   const ScriptEvent& event = script.events.front();
   EXPECT_EQ(event.atMs, GetParam().expected.atMs);
@@ -45,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EventCase{"at 7 press fire\r", {7, ScriptChange::press, Action::fire, 2}}));
 
 TEST(AutomationScriptParse, AHoldIsAPressAndARelease) {
-  const InputScript script = parsed("at 100 hold right 250.5\n");
+  const InputScript script = scriptOf("at 100 hold right 250.5\n");
   ASSERT_EQ(script.events.size(), 2u);
   EXPECT_EQ(script.events[0].atMs, 100);
   EXPECT_EQ(script.events[0].change, ScriptChange::press);
@@ -71,13 +69,13 @@ TEST(AutomationScriptParse, AFileOfOnlyTheHeaderIsEmpty) {
 }
 
 TEST(AutomationScriptParse, KeepsFramesInFileOrderAmongEvents) {
-  const InputScript script = parsed("frame 16.7\nat 0 press jump\nframe 33\nframe 0.25\n");
+  const InputScript script = scriptOf("frame 16.7\nat 0 press jump\nframe 33\nframe 0.25\n");
   EXPECT_EQ(script.frameMs, (std::vector<double>{16.7, 33, 0.25}));
   EXPECT_EQ(script.events.size(), 1u);
 }
 
 TEST(AutomationScriptParse, OrdersEventsByTimeAndTiesByFileOrder) {
-  const InputScript script = parsed(
+  const InputScript script = scriptOf(
       "at 50 press fire\n"
       "at 10 hold left 40\n"  // released at 50, after the fire written before it
       "at 10 press jump\n"

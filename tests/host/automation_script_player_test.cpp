@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/automation_script_text.h"
 #include "host/automation/script_player.h"
 #include "host/frame_clock.h"
 #include "input/presets.h"
@@ -12,8 +13,6 @@ namespace twinnel::host {
 namespace {
 
 using input::keyName;
-
-InputScript parsed(const std::string& body) { return parseInputScript("twinnel-input 1\n" + body, "script.txt"); }
 
 std::vector<std::string> heldNames(const ScriptPlayer& player) {
   std::vector<std::string> names;
@@ -29,7 +28,7 @@ struct ActionKeyCase {
 class AutomationScriptAction : public testing::TestWithParam<ActionKeyCase> {};
 
 TEST_P(AutomationScriptAction, PressesTheFirstKeyOfTheDefaultAssignment) {
-  ScriptPlayer player(parsed("at 0 press " + GetParam().action + "\n"), input::defaultInputAssignment());
+  ScriptPlayer player(scriptOf("at 0 press " + GetParam().action + "\n"), input::defaultInputAssignment());
   player.beginFrame();
   EXPECT_EQ(heldNames(player), std::vector<std::string>{GetParam().key});
 }
@@ -42,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(DefaultKeys, AutomationScriptAction,
 
 TEST(AutomationScriptPlayer, RefusesAnActionTheAssignmentGivesNoKey) {
   try {
-    ScriptPlayer player(parsed("at 0 press key:A\n\nat 10 hold fire 5\n"), input::InputAssignment{});
+    ScriptPlayer player(scriptOf("at 0 press key:A\n\nat 10 hold fire 5\n"), input::InputAssignment{});
     ADD_FAILURE() << "the action without a key was accepted";
   } catch (const Error& error) {
     EXPECT_EQ(error.message(), "script.txt:4: action \"fire\" has no key in the assignment in use");
@@ -50,7 +49,7 @@ TEST(AutomationScriptPlayer, RefusesAnActionTheAssignmentGivesNoKey) {
 }
 
 TEST(AutomationScriptPlayer, RunsAScriptOnTheFixedClockAsLongAsAsked) {
-  ScriptPlayer player(parsed("at 20 hold key:A 30\n"), input::defaultInputAssignment());
+  ScriptPlayer player(scriptOf("at 20 hold key:A 30\n"), input::defaultInputAssignment());
   FixedFrameClock clock;
   // Frames start at 0, 16.7, 33.3, 50 and 66.7 ms: A is held from the frame at 33.3 up to the one at 50.
   const std::vector<std::vector<std::string>> expected = {{}, {}, {"A"}, {}, {}};
@@ -67,7 +66,7 @@ TEST(AutomationScriptPlayer, RunsAScriptOnTheFixedClockAsLongAsAsked) {
 }
 
 TEST(AutomationScriptPlayer, AppliesAChangeAtTheFirstFrameStartingAtOrAfterIt) {
-  ScriptPlayer player(parsed("frame 10\nframe 10\nframe 10\nframe 10\n"
+  ScriptPlayer player(scriptOf("frame 10\nframe 10\nframe 10\nframe 10\n"
                              "at 10 press key:A\nat 10.5 press key:B\nat 20 release key:A\n"),
                       input::defaultInputAssignment());
   const std::vector<std::vector<std::string>> expected = {{}, {"A"}, {"B"}, {"B"}};
@@ -78,7 +77,7 @@ TEST(AutomationScriptPlayer, AppliesAChangeAtTheFirstFrameStartingAtOrAfterIt) {
 }
 
 TEST(AutomationScriptPlayer, AppliesEveryChangeDueByAFrameInTimeOrder) {
-  ScriptPlayer player(parsed("at 5 press key:B\nat 0 press key:C\nat 3 press key:A\nat 4 release key:C\n"),
+  ScriptPlayer player(scriptOf("at 5 press key:B\nat 0 press key:C\nat 3 press key:A\nat 4 release key:C\n"),
                       input::defaultInputAssignment());
   player.beginFrame();
   EXPECT_EQ(heldNames(player), std::vector<std::string>{"C"});
@@ -87,7 +86,7 @@ TEST(AutomationScriptPlayer, AppliesEveryChangeDueByAFrameInTimeOrder) {
 }
 
 TEST(AutomationScriptPlayer, PlaysExactlyTheRecordedFrames) {
-  ScriptPlayer player(parsed("frame 16\nframe 17.25\nframe 15\n"), input::defaultInputAssignment());
+  ScriptPlayer player(scriptOf("frame 16\nframe 17.25\nframe 15\n"), input::defaultInputAssignment());
   std::vector<double> lengths;
   std::vector<double> starts;
   while (!player.finished()) {
