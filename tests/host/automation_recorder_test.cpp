@@ -77,7 +77,7 @@ TEST_P(AutomationRecorderStill, RefusesAFrameThatDoesNotMoveTheClockOn) {
   EXPECT_THROW(recorder.recordFrame({}, GetParam()), Error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, AutomationRecorderStill,
+INSTANTIATE_TEST_SUITE_P(AutomationLengths, AutomationRecorderStill,
                          testing::Values(0.0, -5.0, 1e-3, std::numeric_limits<double>::quiet_NaN(),
                                          std::numeric_limits<double>::infinity()));
 

@@ -33,7 +33,7 @@ TEST_P(AutomationScriptError, NamesTheFileTheLineAndTheFault) {
 constexpr const char* kHeader = "twinnel-input 1\n";
 
 INSTANTIATE_TEST_SUITE_P(
-    Faults, AutomationScriptError,
+    AutomationFaults, AutomationScriptError,
     testing::Values(
         ErrorCase{"", "script.txt: empty, expected the header \"twinnel-input 1\""},
         ErrorCase{"# only a comment\n\n", "script.txt: empty, expected the header \"twinnel-input 1\""},

@@ -19,7 +19,7 @@ TEST_P(AutomationScriptNumber, IsWrittenPlainlyAndReadsBackExactly) {
   EXPECT_EQ(parseMs(GetParam().text), GetParam().ms);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, AutomationScriptNumber,
+INSTANTIATE_TEST_SUITE_P(AutomationValues, AutomationScriptNumber,
                          testing::Values(NumberCase{0, "0"}, NumberCase{100000, "100000"},
                                          NumberCase{0.1, "0.1"}, NumberCase{1000.0 / 60.0, "16.666666666666668"},
                                          NumberCase{0.1 + 0.2, "0.30000000000000004"},

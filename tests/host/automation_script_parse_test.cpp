@@ -29,7 +29,7 @@ TEST_P(AutomationScriptLine, ReadsOneEvent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Forms, AutomationScriptLine,
+    AutomationForms, AutomationScriptLine,
     testing::Values(EventCase{"at 0 press jump", {0, ScriptChange::press, Action::jump, 2}},
                     EventCase{"at 250 release left", {250, ScriptChange::release, Action::left, 2}},
                     EventCase{"at 16.5 press swop.zozo", {16.5, ScriptChange::press, Action::swopZozo, 2}},

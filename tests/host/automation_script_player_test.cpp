@@ -33,7 +33,7 @@ TEST_P(AutomationScriptAction, PressesTheFirstKeyOfTheDefaultAssignment) {
   EXPECT_EQ(heldNames(player), std::vector<std::string>{GetParam().key});
 }
 
-INSTANTIATE_TEST_SUITE_P(DefaultKeys, AutomationScriptAction,
+INSTANTIATE_TEST_SUITE_P(AutomationDefaultKeys, AutomationScriptAction,
                          testing::Values(ActionKeyCase{"jump", " "}, ActionKeyCase{"carry", "Shift"},
                                          ActionKeyCase{"fire", "D"}, ActionKeyCase{"swop.zozo", "["},
                                          ActionKeyCase{"left", "ArrowLeft"}, ActionKeyCase{"away", "ArrowUp"},
