@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(AutomationLengths, AutomationRecorderStill,
 
 // Real play as a device adapter makes it: bursts of presses and releases between frames, some of
 // them undone before the next frame, and frames of uneven length.
-class PlaySession {
+class SimulatedPlay {
  public:
   double nextFrameMs() {
     const double jitter = static_cast<double>(random_() % 1000) / 7.0;
@@ -110,16 +110,16 @@ class PlaySession {
 
 TEST(AutomationRecorder, AReplayGivesEveryFrameTheSameKeysAndLength) {
   constexpr int kFrames = 500;
-  PlaySession session;
+  SimulatedPlay play;
   input::InputDevices devices;
   std::ostringstream out;
   InputRecorder recorder(out);
   std::vector<std::vector<input::Key>> recordedKeys;
   std::vector<double> recordedMs;
   for (int frame = 0; frame < kFrames; ++frame) {
-    session.changeKeys(devices);
+    play.changeKeys(devices);
     recordedKeys.push_back(heldInOrder(devices));
-    recordedMs.push_back(session.nextFrameMs());
+    recordedMs.push_back(play.nextFrameMs());
     recorder.recordFrame(devices, recordedMs.back());
   }
 
