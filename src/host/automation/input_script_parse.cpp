@@ -49,7 +49,9 @@ class ScriptParser {
 
   void parseHeader(const std::vector<std::string_view>& words) {
     if (words[0] != kHeaderWord || words.size() != 2) fail("expected the header " + header());
-    if (words[1] != kVersion) fail("unsupported version " + inQuotes(words[1]) + ", expected " + std::string(kVersion));
+    if (words[1] != kVersion) {
+      fail("unsupported version " + inQuotes(words[1]) + ", expected " + std::string(kVersion));
+    }
     headerSeen_ = true;
   }
 
@@ -83,14 +85,17 @@ class ScriptParser {
 
   double timeMs(std::string_view word) const {
     const std::optional<double> ms = parseMs(word);
-    if (!ms || *ms < 0) fail("invalid time " + inQuotes(word) + ", expected milliseconds as a decimal number of at least 0");
+    if (!ms || *ms < 0) {
+      fail("invalid time " + inQuotes(word) + ", expected milliseconds as a decimal number of at least 0");
+    }
     return *ms;
   }
 
   double positiveMs(std::string_view word, std::string_view what) const {
     const std::optional<double> ms = parseMs(word);
     if (!ms || *ms <= 0) {
-      fail("invalid " + std::string(what) + " " + inQuotes(word) + ", expected milliseconds as a decimal number above 0");
+      fail("invalid " + std::string(what) + " " + inQuotes(word) +
+           ", expected milliseconds as a decimal number above 0");
     }
     return *ms;
   }
