@@ -64,7 +64,7 @@ MechanicsResult takeOff(LiveRoom& room, ItemHandle handle, ItemHandle support) {
   return launchAt(jumpVelocityOf(item, room.item(support).type == world::ItemType::spring));
 }
 
-void land(const LiveItem& item, CharacterPayload& jumper) {
+void endJumpOnLanding(const LiveItem& item, CharacterPayload& jumper) {
   jumper.jumped = false;
   if (item.type == world::ItemType::viroz) jumper.isBigJump = false;
 }
@@ -82,7 +82,7 @@ MechanicsResult jumpingMechanic(MechanicsContext& context, ItemHandle handle, wo
   const bool canJump = held && jumper.action != world::CharacterAction::death && support != world::kNoItem &&
                        canJumpOff(context.room.item(support));
   if (canJump) return takeOff(context.room, handle, support);
-  if (item.free && item.free->standingOn != world::kNoItem) land(item, jumper);
+  if (item.free && item.free->standingOn != world::kNoItem) endJumpOnLanding(item, jumper);
   return kSteady;
 }
 
