@@ -1,0 +1,48 @@
+#include "sim/loop/game_api.h"
+
+#include "world/campaign/load_campaign.h"
+#include "world/game/current_room.h"
+#include "world/game/make_game_state.h"
+
+namespace twinnel::sim {
+
+namespace {
+
+world::Campaign fetchCampaign(const world::CampaignLocator& locator, const world::CampaignSources& sources) {
+  try {
+    return world::loadCampaign(locator, sources);
+  } catch (const std::exception& cause) {
+    throw Error("could not load campaign " + nlohmann::json(locator).dump(), cause);
+  }
+}
+
+}  // namespace
+
+GameApi::GameApi(world::Campaign campaign, world::GameOptions options, PlayerControls& controls,
+                 world::GameState state, TouchHandler* touches, SimulationEvents* events)
+    : campaign_(std::move(campaign)),
+      options_(std::move(options)),
+      state_(std::move(state)),
+      loop_(state_, controls, touches, events) {}
+
+world::LiveRoom* GameApi::currentRoom() const { return world::currentRoom(state_); }
+
+void GameApi::reincarnateFrom(const world::SavedGame& save) { world::makeGameState(campaign_, options_, &save, state_); }
+
+std::unique_ptr<GameApi> gameMain(const GameStart& start, const world::CampaignSources& sources,
+                                  world::GameInPlay& gameInPlay, PlayerControls& controls, TouchHandler* touches,
+                                  SimulationEvents* events) {
+  world::Campaign campaign = fetchCampaign(start.locator, sources);
+  const std::shared_ptr<const world::SavedGame> save =
+      start.savedGames != nullptr ? start.savedGames->selectSaveForCampaign(start.locator) : nullptr;
+  world::GameState state;
+  world::makeGameState(campaign, start.options, save.get(), state);
+  if (save) {
+    world::gameRestoreFromSave(gameInPlay, save->gameInPlay);
+  } else {
+    for (const auto& [character, room] : state.characterRooms) world::roomExplored(gameInPlay, room->id);
+  }
+  return std::make_unique<GameApi>(std::move(campaign), start.options, controls, std::move(state), touches, events);
+}
+
+}  // namespace twinnel::sim

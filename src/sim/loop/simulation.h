@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "sim/move_scratch.h"
+#include "sim/player_controls.h"
+#include "sim/step_start.h"
+#include "sim/touch_handler.h"
+#include "world/game/game_state.h"
+#include "world/room/item_handle.h"
+
+namespace twinnel::sim {
+
+// Where the simulation reports what happens to characters beyond the room itself.
+class SimulationEvents {
+ public:
+  virtual ~SimulationEvents() = default;
+  // The character's dying animation ran out and it left the room: it loses a life.
+  virtual void characterExpired(world::ItemType characterType) = 0;
+};
+
+// Everything a sub-step works with: the game, the player's input, where touches and events go,
+// and the scratch memory the passes reuse so that ticking allocates nothing once warmed up.
+struct Simulation {
+  world::GameState& game;
+  PlayerControls& controls;
+  TouchHandler* touches = nullptr;    // none: touches go unreported
+  SimulationEvents* events = nullptr;  // none: events go unreported
+
+  MoveScratch moveScratch;
+  StepStart stepStart;
+  std::vector<world::ItemRef> tickOrder;
+  std::vector<world::ItemHandle> expired;
+  std::string tickingItemId;
+  // Particles are numbered in the order they appear, for their ids.
+  std::uint64_t particlesEmitted = 0;
+};
+
+}  // namespace twinnel::sim

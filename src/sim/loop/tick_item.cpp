@@ -1,0 +1,75 @@
+#include "sim/loop/tick_item.h"
+
+#include "sim/loop/clamp_speed.h"
+#include "sim/loop/item_mechanics.h"
+#include "sim/loop/particles.h"
+#include "sim/move_item.h"
+#include "sim/rider_motion.h"
+#include "world/geometry/vectors.h"
+#include "world/room/type_rules.h"
+
+namespace twinnel::sim {
+
+namespace {
+
+using world::ItemType;
+using world::LiveItem;
+using world::Xyz;
+
+bool movesByVelocity(const LiveItem& item) {
+  return item.free.has_value() || item.type == ItemType::lift || item.type == ItemType::firedDoughnut;
+}
+
+bool isCurrentCharacter(const world::GameState& game, const LiveItem& item) {
+  return world::isCharacterType(item.type) && item.id == world::characterItemId(game.currentCharacterName);
+}
+
+Xyz velocitySum(const world::Vels& vels) {
+  Xyz sum;
+  for (std::size_t i = 0; i < world::kVelocityCount; ++i) {
+    const auto which = static_cast<world::Velocity>(i);
+    if (vels.has(which)) world::addXyzInPlace(sum, vels.get(which));
+  }
+  return sum;
+}
+
+// Later results overwrite earlier ones. Answers whether any result placed the item directly.
+bool applyResults(LiveItem& item, const MechanicsResults& results, Xyz& displacement) {
+  bool placed = false;
+  const bool takesVelocities = item.free.has_value() || item.type == ItemType::lift;
+  for (const MechanicsResult& result : results) {
+    if (result.movementType == MovementType::position) {
+      world::addXyzInPlace(displacement, result.posDelta);
+      placed = true;
+    } else if (result.movementType == MovementType::vel && takesVelocities) {
+      for (std::size_t i = 0; i < world::kVelocityCount; ++i) {
+        const auto which = static_cast<world::Velocity>(i);
+        if (result.vels.has(which)) item.state.vels.set(which, result.vels.get(which));
+      }
+    }
+  }
+  return placed;
+}
+
+}  // namespace
+
+void tickItem(Simulation& simulation, world::LiveRoom& room, world::ItemHandle handle, double dt) {
+  PlayerControls* controls = isCurrentCharacter(simulation.game, room.item(handle)) ? &simulation.controls : nullptr;
+  MechanicsContext context{simulation.game, room, dt, controls};
+  MechanicsResults results;
+  runItemMechanics(context, handle, simulation.moveScratch.neighbourhood, results);
+  if (!room.contains(handle)) return;
+
+  LiveItem& item = room.item(handle);
+  Xyz displacement;
+  const bool placed = applyResults(item, results, displacement);
+  if (movesByVelocity(item)) world::addXyzInPlace(displacement, world::scaleXyz(velocitySum(item.state.vels), dt));
+  emitCrownSparkle(simulation, room, handle, dt);  // may add to the room: `item` is stale after
+  if (!placed) clampSpeed(room.item(handle), displacement, dt);
+
+  MoveContext move{room, dt, simulation.touches, simulation.moveScratch};
+  moveItem(move, handle, displacement);
+  if (room.contains(handle) && room.item(handle).free) replayLatentMovement(move, handle);
+}
+
+}  // namespace twinnel::sim

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "sim/loop/main_loop.h"
+#include "world/campaign/campaign.h"
+#include "world/game/current_room.h"
+#include "world/game/make_game_state.h"
+
+namespace twinnel::sim::testing {
+
+// Input a test sets by hand: what is pressed, and where the stick points.
+class ScriptedControls : public PlayerControls {
+ public:
+  std::array<Press, 6> presses{Press::released, Press::released, Press::released,
+                               Press::released, Press::released, Press::released};
+  world::Xyz walk;
+
+  Press press(PlayAction action) const override { return presses[static_cast<std::size_t>(action)]; }
+  const world::Xyz& direction() const override { return walk; }
+  void handled(PlayAction action, double) override { presses[static_cast<std::size_t>(action)] = Press::released; }
+
+  void set(PlayAction action, Press state) { presses[static_cast<std::size_t>(action)] = state; }
+};
+
+// A game started afresh from a campaign, with its main loop, run at game speed 1 so that
+// real and game milliseconds agree.
+class TestGame {
+ public:
+  explicit TestGame(const world::Campaign& campaign, const world::GameOptions& options = {}) {
+    world::makeGameState(campaign, options, nullptr, state);
+    loop.emplace(state, controls, touches, events);
+  }
+
+  world::GameState state;
+  ScriptedControls controls;
+  TouchHandler* touches = nullptr;
+  SimulationEvents* events = nullptr;
+  std::optional<MainLoop> loop;
+
+  world::LiveRoom& room() { return *world::currentRoom(state); }
+  world::LiveItem& item(const std::string& id) {
+    const world::ItemHandle handle = room().find(id);
+    if (handle == world::kNoItem) throw std::runtime_error("no item " + id + " in the current room");
+    return room().item(handle);
+  }
+
+  FrameOutcome frame(double elapsedMs, TopMenu menu = TopMenu::none) { return loop->frame(elapsedMs, {1, menu}); }
+
+  // Frames of `frameMs` until `totalMs` have passed; the last one may be shorter.
+  void run(double totalMs, double frameMs = 1000.0 / 60) {
+    for (double done = 0; done < totalMs; done += frameMs) frame(std::min(frameMs, totalMs - done));
+  }
+};
+
+}  // namespace twinnel::sim::testing
