@@ -10,7 +10,7 @@ const MovementSpeeds& walkingSpeedClass(const world::LiveItem& character, bool s
     case world::ItemType::twinnel: return falling ? kZozoSpeeds : kVirozSpeeds;
     case world::ItemType::zozo:
       return supported && hasFastSteps(characterPayload(character)) ? kVirozSpeeds : kZozoSpeeds;
-    default: return kVirozSpeeds;
+    default: return kVirozSpeeds;  // viroz
   }
 }
 
