@@ -25,9 +25,9 @@ std::string chainOnOneLine(const std::exception& error) {
   return line;
 }
 
-int play(const LaunchOptions& launch) {
+int play(const LaunchOptions& launch, const world::AssetSource& assets) {
   if (launch.headless) {
-    runHeadless(launch);
+    runHeadless(launch, assets);
     return 0;
   }
   return runWindowed(launch, WindowHooks{});
@@ -63,7 +63,7 @@ int run(std::span<const std::string_view> arguments, std::span<const PackedAsset
       break;
   }
   try {
-    return play(context->commandLine.launch);
+    return play(context->commandLine.launch, context->assets);
   } catch (const std::exception& error) {
     err << "twinnel: " << chainOnOneLine(error) << "\n";
     return 1;

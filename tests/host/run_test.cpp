@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
+#include "host/asset_table.h"
 #include "host/headless_loop.h"
 #include "host/packed_assets_fixture.h"
 #include "world/asset_source.h"
@@ -28,8 +32,15 @@ Outcome runWith(std::vector<std::string_view> arguments, std::span<const PackedA
   return {status, out.str(), err.str()};
 }
 
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The built-in campaign, as the build packs it.
 const PackedAssetsFixture& gameAssets() {
-  static const PackedAssetsFixture assets({{std::string(world::kBuiltInCampaignPath), "{}"}});
+  static const PackedAssetsFixture assets(
+      {{std::string(world::kBuiltInCampaignPath), fileText(TWINNEL_TEST_DATA "/../../assets/campaign/campaign.columnar")}});
   return assets;
 }
 
@@ -74,7 +85,9 @@ TEST(HeadlessLoop, RunsTheRequestedFramesAt60Hz) {
   LaunchOptions options;
   options.headless = true;
   options.frames = 60;
-  EXPECT_DOUBLE_EQ(runHeadless(options).nowMs(), 1000.0);
+  const HeadlessOutcome outcome = runHeadless(options, AssetTable(gameAssets().packed()));
+  EXPECT_EQ(outcome.frames, 60);
+  EXPECT_DOUBLE_EQ(outcome.clockMs, 1000.0);
 }
 
 }  // namespace

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "host/asset_table.h"
+#include "host/headless_loop.h"
+#include "host/packed_assets_fixture.h"
+#include "world/asset_source.h"
+#include "world/error.h"
+
+// The headless game as scripts drive it: input from a script, a recording of the run, its
+// replay, and the state dump they are judged by.
+
+namespace twinnel::host {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string fileText(const fs::path& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const AssetTable& builtInAssets() {
+  static const testing::PackedAssetsFixture packed(
+      {{std::string(world::kBuiltInCampaignPath), fileText(TWINNEL_TEST_DATA "/../../assets/campaign/campaign.columnar")}});
+  static const AssetTable table(packed.packed());
+  return table;
+}
+
+// A folder of its own for each test, emptied first.
+fs::path scratchFolder() {
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const fs::path folder = fs::temp_directory_path() / (std::string("twinnel-") + test->name());
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+fs::path writeFile(const fs::path& path, const std::string& text) {
+  std::ofstream(path) << text;
+  return path;
+}
+
+nlohmann::json zozoIn(const nlohmann::json& dump) {
+  return dump.at("gameState").at("characterRooms").at("zozo").at("items").at("zozo");
+}
+
+constexpr const char* kWalkAndJump =
+    "twinnel-input 1\n"
+    "at 0 hold right 600\n"
+    "at 300 hold jump 50\n"
+    "at 900 hold away 400\n";
+
+TEST(HeadlessGame, AScriptMovesTheCharacterAndTheDumpShowsIt) {
+  const fs::path folder = scratchFolder();
+  LaunchOptions options;
+  options.headless = true;
+  options.script = writeFile(folder / "walk.txt", kWalkAndJump);
+  options.dumpState = folder / "still.json";
+  options.frames = 1;
+  runHeadless(options, builtInAssets());
+  const nlohmann::json before = zozoIn(nlohmann::json::parse(fileText(folder / "still.json")));
+
+  options.frames.reset();
+  options.dumpState = folder / "after.json";
+  const HeadlessOutcome outcome = runHeadless(options, builtInAssets());
+  EXPECT_GT(outcome.frames, 54) << "runs until the last change has been played";
+  const nlohmann::json after = zozoIn(nlohmann::json::parse(fileText(folder / "after.json")));
+  EXPECT_NE(after.at("state").at("box"), before.at("state").at("box"));
+}
+
+TEST(HeadlessGame, AReplayOfARecordedRunEndsInTheSameState) {
+  const fs::path folder = scratchFolder();
+  LaunchOptions recorded;
+  recorded.headless = true;
+  recorded.script = writeFile(folder / "walk.txt", kWalkAndJump);
+  recorded.frames = 150;
+  recorded.record = folder / "run.rec";
+  recorded.dumpState = folder / "recorded.json";
+  runHeadless(recorded, builtInAssets());
+
+  LaunchOptions replayed;
+  replayed.headless = true;
+  replayed.replay = folder / "run.rec";
+  replayed.dumpState = folder / "replayed.json";
+  const HeadlessOutcome outcome = runHeadless(replayed, builtInAssets());
+  EXPECT_EQ(outcome.frames, 150) << "a recording runs all its frames";
+  EXPECT_EQ(fileText(folder / "replayed.json"), fileText(folder / "recorded.json"));
+}
+
+TEST(HeadlessGame, AScriptAndAReplayDoNotMix) {
+  const fs::path folder = scratchFolder();
+  LaunchOptions options;
+  options.headless = true;
+  options.script = writeFile(folder / "walk.txt", kWalkAndJump);
+  options.replay = options.script;
+  try {
+    runHeadless(options, builtInAssets());
+    FAIL() << "expected a failure";
+  } catch (const Error& error) {
+    EXPECT_EQ(error.message(), "--script and --replay cannot be used together");
+  }
+}
+
+}  // namespace
+}  // namespace twinnel::host
