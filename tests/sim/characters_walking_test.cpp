@@ -92,6 +92,9 @@ TEST(CharacterWalkingTest, APartlyDeflectedStickWalksSlower) {
   EXPECT_NEAR(walking.x, 0.5 * 0.0015, 1e-15);
   EXPECT_EQ(walking.y, 0);
   EXPECT_EQ(t.walker().facing, (Xyz{0.5, 0, 0}));
+  // The run-up takes as long as at full deflection and ends at half the ground speed.
+  for (int step = 0; step < 30; ++step) t.step();
+  EXPECT_NEAR(t.velocity("walker", Velocity::walking).x, 0.5 * 0.03, 1e-12);
 }
 
 TEST(CharacterWalkingTest, ZozoWithFastStepsRunsLikeViroz) {

@@ -1,6 +1,7 @@
 #include "sim/characters/walking.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "sim/characters/character_constants.h"
@@ -86,7 +87,10 @@ Xyz steeredWalking(const MechanicsContext& context, CharacterPayload& walker, co
   }
   walker.action = CharacterAction::moving;
   if (resumesWalk(context, walker, oldSpeed)) return world::scaleXyz(input, *walker.stoppedWalkingSpeed);
-  return world::scaleXyz(input, std::min(maxSpeed, oldSpeed + kWalkAcceleration * context.dt));
+  // The run-up is counted at full deflection and the stick's deflection scales the result, so a
+  // half-pressed stick ends up at half speed instead of settling near a standstill.
+  const double rampedFrom = std::min(maxSpeed, oldSpeed / std::hypot(input.x, input.y));
+  return world::scaleXyz(input, std::min(maxSpeed, rampedFrom + kWalkAcceleration * context.dt));
 }
 
 // A tap let go before a whole pixel was walked ends one pixel from where it began, so single
