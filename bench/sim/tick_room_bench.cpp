@@ -1,0 +1,73 @@
+// How fast a busy room runs: 100 free items (blocks, monsters standing still and both
+// characters) on one floor, simulated one game second at a time in sub-steps of the loop's size.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "sim/loop/tick_room.h"
+#include "world/campaign/campaign.h"
+#include "world/game/make_game_state.h"
+
+namespace twinnel::sim {
+namespace {
+
+constexpr int kGridSide = 10;       // items along each side of the grid
+constexpr double kSpacing = 1.5;    // blocks between neighbours
+constexpr int kFloorBlocks = 16;
+
+nlohmann::json itemAt(const std::string& type, double x, double y, nlohmann::json config) {
+  return {{"type", type}, {"position", {{"x", x}, {"y", y}, {"z", 0}}}, {"config", std::move(config)}};
+}
+
+// zozo and viroz in two corners of the grid, blocks and daleks alternating everywhere else.
+world::Campaign busyCampaign() {
+  nlohmann::json items = nlohmann::json::object();
+  items["floor"] = itemAt("floor", 0, 0, {{"floorType", "standable"}, {"times", {{"x", kFloorBlocks}, {"y", kFloorBlocks}}}});
+  for (int i = 0; i < kGridSide; ++i) {
+    for (int j = 0; j < kGridSide; ++j) {
+      const double x = kSpacing * i;
+      const double y = kSpacing * j;
+      const std::string id = "item" + std::to_string(i) + "_" + std::to_string(j);
+      if (i == 0 && j == 0) {
+        items["zozo"] = itemAt("player", x, y, {{"which", "zozo"}});
+      } else if (i == kGridSide - 1 && j == kGridSide - 1) {
+        items["viroz"] = itemAt("player", x, y, {{"which", "viroz"}});
+      } else if ((i + j) % 2 == 0) {
+        items[id] = itemAt("portableBlock", x, y, {{"style", "cube"}});
+      } else {
+        items[id] = itemAt("monster", x, y, {{"which", "dalek"}, {"activated", "off"}, {"movement", "patrol-randomly-diagonal"}});
+      }
+    }
+  }
+  world::Campaign campaign;
+  campaign.locator = {"@@bench", "busy", 1};
+  campaign.rooms.emplace("busy", nlohmann::json{{"id", "busy"},
+                                                {"planet", "safari"},
+                                                {"color", {{"hue", "white"}, {"shade", "basic"}}},
+                                                {"items", std::move(items)}});
+  return campaign;
+}
+
+class NoInput : public PlayerControls {
+ public:
+  Press press(PlayAction) const override { return Press::released; }
+  const world::Xyz& direction() const override { return none_; }
+  void handled(PlayAction, double) override {}
+
+ private:
+  world::Xyz none_;
+};
+
+void BM_TickRoomOneGameSecond(benchmark::State& state) {
+  world::GameState game;
+  world::makeGameState(busyCampaign(), {}, nullptr, game);
+  NoInput controls;
+  Simulation simulation{game, controls};
+  for (auto _ : state) runFramePhysics(simulation, 1000);
+  state.counters["items"] = static_cast<double>(game.characterRooms.at(world::CharacterName::zozo)->itemCount());
+}
+BENCHMARK(BM_TickRoomOneGameSecond)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace twinnel::sim
