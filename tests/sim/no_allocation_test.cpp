@@ -13,7 +13,9 @@
 #include "sim/rider_motion.h"
 #include "sim/snap_to_pixels.h"
 #include "sim/update_standing.h"
+#include "loop_fixtures.h"
 #include "sim_fixtures.h"
+#include "world/game_fixtures.h"
 #include "world/geometry/boxes.h"
 
 namespace {
@@ -97,6 +99,32 @@ TEST(NoAllocationTest, MovesAndEndOfStepPassesReuseTheirMemoryOnceWarm) {
   EXPECT_GT(t.box("block4").x, 64);
   EXPECT_GT(t.box("rider").x, 5);
   EXPECT_GT(touches.count, 60);
+}
+
+// Whole frames of the main loop: zozo walks to and fro, jumping all the while, among blocks that
+// fall onto the floor. The pattern repeats every second, so a warm-up second has grown every list
+// the counted seconds need.
+TEST(NoAllocationTest, MainLoopFramesReuseTheirMemoryOnceWarm) {
+  using world::testing::describedItem;
+  testing::TestGame game(world::testing::campaignOf({world::testing::gameRoom(
+      "start", {{"zozo", world::testing::player("zozo", 1, 1)},
+                {"high", describedItem("portableBlock", 3, 3, 2, {{"style", "cube"}})},
+                {"low", describedItem("portableBlock", 3, 0, 0, {{"style", "cube"}})}})}));
+  game.controls.set(PlayAction::jump, Press::hold);
+  const auto playSeconds = [&game](int seconds) {
+    for (int frame = 0; frame < 60 * seconds; ++frame) {
+      game.controls.walk = {frame % 60 < 30 ? 1.0 : -1.0, 0, 0};
+      game.frame(1000.0 / 60);
+    }
+  };
+  playSeconds(2);
+
+  counting = true;
+  playSeconds(2);
+  counting = false;
+
+  EXPECT_EQ(allocations.load(), 0);
+  EXPECT_FALSE(game.loop->failure());
 }
 
 }  // namespace
