@@ -150,5 +150,45 @@ TEST(CharacterScenario, HoldingJumpJumpsAgainOnLanding) {
   EXPECT_EQ(launches, 3) << "five seconds hold three jumps of about 1.9 s";
 }
 
+TEST(CharacterScenario, PushingABlockGoesAtSixtyPercentOfWalkingSpeed) {
+  TestGame game = gameAs("zozo", 0, {{"block", describedItem("portableBlock", 2, 1, 0, {{"style", "cube"}})}});
+  game.controls.walk = {1, 0, 0};
+  game.run(300);
+  ASSERT_GT(game.item("block").box().x, 33) << "zozo has reached the block and is pushing";
+  const double zozoFrom = game.item("zozo").box().x;
+  const double blockFrom = game.item("block").box().x;
+  game.run(100);
+  EXPECT_NEAR(game.item("block").box().x - blockFrom, 0.6 * 0.03 * 100, 0.05);
+  EXPECT_NEAR(game.item("zozo").box().x - zozoFrom, 0.6 * 0.03 * 100, 0.05);
+}
+
+struct GraceCase {
+  const char* name;
+  double jumpAfterMs;
+  bool takesOff;
+};
+
+class JumpAfterLeavingAnEdge : public ::testing::TestWithParam<GraceCase> {};
+
+TEST_P(JumpAfterLeavingAnEdge, TakesOffOnlyWithinTheGraceTime) {
+  // viroz walks off a block and presses jump a while after leaving it, still in the air.
+  TestGame game = gameAs("viroz", 1, {{"ledge", describedItem("block", 1, 1, 0, {{"style", "organic"}})}});
+  game.controls.walk = {0, -1, 0};
+  double leftAt = -1;
+  for (double time = 0; time < 1000 && leftAt < 0; time += kFrameMs) {
+    game.frame(kFrameMs);
+    if (game.item("viroz").free->standingOn == world::kNoItem) leftAt = time;
+  }
+  ASSERT_GE(leftAt, 0) << "viroz never left the ledge";
+  game.run(GetParam().jumpAfterMs - kFrameMs);
+  game.controls.set(PlayAction::jump, Press::tap);
+  game.frame(kFrameMs);
+  EXPECT_EQ(game.item("viroz").state.vels.get(Velocity::gravity).z > 0, GetParam().takesOff);
+}
+
+INSTANTIATE_TEST_SUITE_P(CharacterScenario, JumpAfterLeavingAnEdge,
+                         ::testing::Values(GraceCase{"soonAfter", 50, true}, GraceCase{"tooLate", 120, false}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 }  // namespace
 }  // namespace twinnel::sim
