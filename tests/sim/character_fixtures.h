@@ -7,7 +7,7 @@
 #include "sim/characters/character_payload.h"
 #include "sim/mechanics_context.h"
 #include "sim/mechanics_result.h"
-#include "sim/player_controls.h"
+#include "scripted_controls.h"
 #include "sim_fixtures.h"
 #include "world/game/game_state.h"
 #include "world/geometry/direction_vectors.h"
@@ -15,21 +15,10 @@
 
 namespace twinnel::sim::testing {
 
-// The player's input as a test sets it.
-class TestControls : public PlayerControls {
- public:
-  Press jump = Press::released;
-  world::Xyz walk;
-
-  Press press(PlayAction action) const override { return action == PlayAction::jump ? jump : Press::released; }
-  const world::Xyz& direction() const override { return walk; }
-  void handled(PlayAction, double) override {}
-};
-
 // A test room with a game around it and characters as a new game makes them.
 struct CharacterRoom : TestRoom {
   world::GameState game;
-  TestControls controls;
+  ScriptedControls controls;
   world::Neighbourhood scratch;
 
   // A character of the type at `position`, facing towards the viewer, with its fresh records.

@@ -22,7 +22,7 @@ struct JumpingRoom : CharacterRoom {
     add("support", support, {0, 0, 0, 16, 16, 12});
     addCharacter("jumper", jumper, {2, 2, 12});
     settle();
-    controls.jump = Press::tap;
+    controls.set(PlayAction::jump, Press::tap);
   }
 
   MechanicsResult jump(bool current = true) {
@@ -48,7 +48,7 @@ TEST(CharacterJumpingTest, JumpsOffTheGround) {
 
 TEST(CharacterJumpingTest, AHeldKeyJumpsAgainOnLanding) {
   JumpingRoom t;
-  t.controls.jump = Press::hold;
+  t.controls.set(PlayAction::jump, Press::hold);
   EXPECT_DOUBLE_EQ(launchOf(t.jump()), kZozoJump);
 }
 
@@ -63,7 +63,7 @@ class CharacterNoJumpTest : public ::testing::TestWithParam<NoJumpCase> {};
 
 TEST_P(CharacterNoJumpTest, StaysOnTheGround) {
   JumpingRoom t;
-  t.controls.jump = GetParam().press;
+  t.controls.set(PlayAction::jump, GetParam().press);
   t.jumper().action = GetParam().action;
   t.jumper().jumped = true;
 
@@ -98,7 +98,7 @@ TEST_P(CharacterJumpOffTest, JumpsOffOnlyWhatAllowsIt) {
   t.settle();
   if (!c.supportStands) world::stopStandingOn(t.room, support);
   ASSERT_EQ(t.standingOn("jumper"), "support");
-  t.controls.jump = Press::tap;
+  t.controls.set(PlayAction::jump, Press::tap);
   MechanicsContext context = t.context();
 
   const MechanicsResult result = jumpingMechanic(context, t.handle("jumper"), t.scratch);
@@ -147,7 +147,7 @@ TEST(CharacterJumpingTest, CanStillJumpAMomentAfterWalkingOffAnEdge) {
   t.move("zozo", {13, 0, 0});
   updateStandingOn(t.room);
   ASSERT_EQ(t.standingOn("zozo"), "");
-  t.controls.jump = Press::tap;
+  t.controls.set(PlayAction::jump, Press::tap);
   MechanicsContext context = t.context();
 
   t.room.roomTime = 80;
@@ -191,7 +191,7 @@ TEST(CharacterJumpingTest, LandingEndsTheJumpAndTheBigJump) {
   JumpingRoom t(ItemType::viroz);
   t.jumper().jumped = true;
   t.jumper().isBigJump = true;
-  t.controls.jump = Press::released;
+  t.controls.set(PlayAction::jump, Press::released);
   t.jump();
   EXPECT_FALSE(t.jumper().jumped);
   EXPECT_FALSE(t.jumper().isBigJump);
@@ -225,7 +225,7 @@ TEST_P(CharacterJumpRefreshTest, RenewsATakeOffThatHasNotLifted) {
   jumper.isBigJump = c.bigJump;
   if (c.shielded) jumper.zozo->shieldCollectedAt = 0;
   t.setVelocity("jumper", Velocity::gravity, {0, 0, c.gravityZ});
-  t.controls.jump = Press::hold;
+  t.controls.set(PlayAction::jump, Press::hold);
   MechanicsContext context = t.context();
 
   const MechanicsResult result = jumpingMechanic(context, t.handle("jumper"), t.scratch);

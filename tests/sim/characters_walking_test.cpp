@@ -414,7 +414,7 @@ TEST_P(CharacterVirozLaunchTest, TakesAShareOfHerGroundSpeedIntoTheJump) {
   t.add("support", c.support, {0, 0, 0, 16, 16, 12});
   t.addCharacter("viroz", ItemType::viroz, {2, 2, 12});
   t.settle();
-  t.controls.jump = Press::tap;
+  t.controls.set(PlayAction::jump, Press::tap);
   t.controls.walk = c.input;
   MechanicsContext context = t.context();
 
@@ -434,7 +434,7 @@ INSTANTIATE_TEST_SUITE_P(Launches, CharacterVirozLaunchTest,
 
 TEST(CharacterWalkingTest, OnlyTheCurrentVirozLaunches) {
   WalkingRoom t(ItemType::viroz);
-  t.controls.jump = Press::hold;
+  t.controls.set(PlayAction::jump, Press::hold);
   MechanicsContext other = t.context(false);
   EXPECT_EQ(walkingMechanic(other, t.handle("walker")).vels.get(Velocity::walking), world::kZeroXyz);
 }

@@ -1,29 +1,15 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 
+#include "scripted_controls.h"
 #include "sim/loop/main_loop.h"
 #include "world/campaign/campaign.h"
 #include "world/game/current_room.h"
 #include "world/game/make_game_state.h"
 
 namespace twinnel::sim::testing {
-
-// Input a test sets by hand: what is pressed, and where the stick points.
-class ScriptedControls : public PlayerControls {
- public:
-  std::array<Press, 6> presses{Press::released, Press::released, Press::released,
-                               Press::released, Press::released, Press::released};
-  world::Xyz walk;
-
-  Press press(PlayAction action) const override { return presses[static_cast<std::size_t>(action)]; }
-  const world::Xyz& direction() const override { return walk; }
-  void handled(PlayAction action, double) override { presses[static_cast<std::size_t>(action)] = Press::released; }
-
-  void set(PlayAction action, Press state) { presses[static_cast<std::size_t>(action)] = state; }
-};
 
 // A game started afresh from a campaign, with its main loop, run at game speed 1 so that
 // real and game milliseconds agree.
