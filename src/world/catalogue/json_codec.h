@@ -195,6 +195,10 @@ struct FieldOf {
   Member Record::*member;
 };
 
+// Spelled out for compilers that do not yet deduce aggregates' template arguments.
+template <typename Record, typename Member>
+FieldOf(std::string_view, Member Record::*) -> FieldOf<Record, Member>;
+
 // Specialise with `static constexpr std::tuple fields{FieldOf{...}, ...}`; a record that fills
 // defaults from other fields or checks combinations also gives
 // `static void finish(Record&, const JsonPath&)`.

@@ -8,37 +8,34 @@ namespace twinnel::world {
 
 namespace {
 
-struct PriorityRow {
-  int priority;
-  std::initializer_list<ItemType> types;
-};
+using Priorities = std::array<int, kItemTypeCount>;
+
+// Lists passed as arguments, not kept in a table: a kept list would outlive its elements.
+constexpr void assignPriority(Priorities& priorities, int priority, std::initializer_list<ItemType> types) {
+  for (const ItemType type : types) priorities[indexOf(type)] = priority;
+}
 
 using enum ItemType;
 
-constexpr std::array<int, kItemTypeCount> makePriorities() {
-  const std::array rows{
-      PriorityRow{5, {stopAutowalk, portal, wall, blocker, doorLegs, sceneryPlayer, bubbles}},
-      PriorityRow{10, {switchItem, button, mirror}},
-      PriorityRow{15, {doorFrame}},
-      PriorityRow{18, {ball}},
-      PriorityRow{20, {block, barrier, lamp, lightBeam, floor, hushPuppy, teleporter, portableTeleporter}},
-      PriorityRow{30, {lift, movingPlatform, pushableBlock, portableBlock, sceneryCrown, slidingBlock, spring}},
-      PriorityRow{40, {joystick, charles, conveyor}},
-      PriorityRow{50, {zozo, viroz, twinnel}},
-      PriorityRow{80, {pickup}},
-      PriorityRow{90, {firedDoughnut}},
-      PriorityRow{98, {spikes}},
-      PriorityRow{100, {slidingDeadly, moveableDeadly, deadlyBlock, monster}},
-      PriorityRow{200, {floatingText, particle, emitter, timer, soundEffect, outOfBounds}},
-  };
-  std::array<int, kItemTypeCount> priorities{};
-  for (const PriorityRow& row : rows) {
-    for (const ItemType type : row.types) priorities[indexOf(type)] = row.priority;
-  }
+constexpr Priorities makePriorities() {
+  Priorities priorities{};
+  assignPriority(priorities, 5, {stopAutowalk, portal, wall, blocker, doorLegs, sceneryPlayer, bubbles});
+  assignPriority(priorities, 10, {switchItem, button, mirror});
+  assignPriority(priorities, 15, {doorFrame});
+  assignPriority(priorities, 18, {ball});
+  assignPriority(priorities, 20, {block, barrier, lamp, lightBeam, floor, hushPuppy, teleporter, portableTeleporter});
+  assignPriority(priorities, 30, {lift, movingPlatform, pushableBlock, portableBlock, sceneryCrown, slidingBlock, spring});
+  assignPriority(priorities, 40, {joystick, charles, conveyor});
+  assignPriority(priorities, 50, {zozo, viroz, twinnel});
+  assignPriority(priorities, 80, {pickup});
+  assignPriority(priorities, 90, {firedDoughnut});
+  assignPriority(priorities, 98, {spikes});
+  assignPriority(priorities, 100, {slidingDeadly, moveableDeadly, deadlyBlock, monster});
+  assignPriority(priorities, 200, {floatingText, particle, emitter, timer, soundEffect, outOfBounds});
   return priorities;
 }
 
-constexpr std::array<int, kItemTypeCount> kPriorities = makePriorities();
+constexpr Priorities kPriorities = makePriorities();
 
 // A door portal leads sideways; a portal to the room above or below has a vertical direction.
 bool isVerticalPortal(const LiveItem& portal) {
