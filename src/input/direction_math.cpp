@@ -15,6 +15,9 @@ world::Xy horizontal(const world::Xyz& vector) { return {vector.x, vector.y}; }
 
 }  // namespace
 
+world::Xy unitXyOf(world::DirectionXy4 direction) { return horizontal(world::unitVectorOf(direction)); }
+world::Xy unitXyOf(world::DirectionXy8 direction) { return horizontal(world::unitVectorOf(direction)); }
+
 world::Xy rotateScreenToWorld(const world::Xy& vector) {
   return {(vector.x + vector.y) / std::numbers::sqrt2, (vector.y - vector.x) / std::numbers::sqrt2};
 }
@@ -43,11 +46,11 @@ world::Xy mapByDirectionMode(const world::Xy& vector, InputDirectionMode mode) {
   switch (mode) {
     case InputDirectionMode::fourWay: {
       const auto direction = world::directionXy4Of(vector);
-      return direction ? horizontal(world::unitVectorOf(*direction)) : world::Xy{};
+      return direction ? unitXyOf(*direction) : world::Xy{};
     }
     case InputDirectionMode::eightWay: {
       const auto direction = world::directionXy8Of(vector);
-      return direction ? horizontal(world::unitVectorOf(*direction)) : world::Xy{};
+      return direction ? unitXyOf(*direction) : world::Xy{};
     }
     case InputDirectionMode::analogue: return snapToAxis(vector, analogueSnapCos());
   }

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "input/input_settings.h"
+#include "world/geometry/directions.h"
 #include "world/geometry/records.h"
 
 // Vector rules shared by the tracker and the on-screen joystick.
 
 namespace twinnel::input {
+
+// The unit vector of a direction, on the ground.
+world::Xy unitXyOf(world::DirectionXy4 direction);
+world::Xy unitXyOf(world::DirectionXy8 direction);
 
 // Turns a screen-relative vector by -45° into the world's default view:
 // x' = (x + y)/√2, y' = (y - x)/√2, so screen right becomes awayRight.

@@ -6,7 +6,6 @@
 #include "input/action_pressed.h"
 #include "input/direction_math.h"
 #include "input/directional_actions.h"
-#include "world/geometry/direction_vectors.h"
 #include "world/geometry/vectors.h"
 
 namespace twinnel::input {
@@ -15,11 +14,6 @@ namespace {
 
 // Below this, two direction vectors count as not pointing the same way.
 constexpr double kPartnerDotLimit = 0.001;
-
-world::Xy unitXy(world::DirectionXy4 direction) {
-  const world::Xyz& unit = world::unitVectorOf(direction);
-  return {unit.x, unit.y};
-}
 
 // The directions held in one snapshot, in the order away, towards, left, right.
 struct HeldDirections {
@@ -36,7 +30,7 @@ struct HeldDirections {
 HeldDirections heldDirections(const InputSnapshot& snapshot, const InputAssignment& assignment) {
   HeldDirections held;
   for (const auto& direction : kDirectionalActions) {
-    if (actionPressed(snapshot, assignment, direction.action, false)) held.vectors[held.count++] = unitXy(direction.direction);
+    if (actionPressed(snapshot, assignment, direction.action, false)) held.vectors[held.count++] = unitXyOf(direction.direction);
   }
   return held;
 }
@@ -111,7 +105,7 @@ world::Xy lookDirection(const SnapshotHistory& history, const InputAssignment& a
   const InputSnapshot& newest = history.newest();
   world::Xy look = stickSum(newest.gamepads, assignment.axes.xLook, assignment.axes.yLook);
   for (const auto& [action, direction] : kLookActions) {
-    if (actionPressed(newest, assignment, action, false)) world::addXyInPlace(look, unitXy(direction));
+    if (actionPressed(newest, assignment, action, false)) world::addXyInPlace(look, unitXyOf(direction));
   }
   if (lookShiftHeld(newest, assignment)) {
     world::addXyInPlace(look, heldDirections(newest, assignment).sum(),

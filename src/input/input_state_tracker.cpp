@@ -7,7 +7,6 @@
 #include "input/direction_math.h"
 #include "input/direction_rules.h"
 #include "input/presets.h"
-#include "world/geometry/direction_vectors.h"
 #include "world/geometry/vectors.h"
 
 namespace twinnel::input {
@@ -26,11 +25,6 @@ constexpr std::array<FourWayAction, 4> kFourWayOrder = {{
     {Action::away, world::DirectionXy4::away},
     {Action::towards, world::DirectionXy4::towards},
 }};
-
-world::Xy unitXy(world::DirectionXy4 direction) {
-  const world::Xyz& unit = world::unitVectorOf(direction);
-  return {unit.x, unit.y};
-}
 
 world::Xyz flat(const world::Xy& vector) { return {vector.x, vector.y, 0}; }
 
@@ -102,12 +96,12 @@ bool InputStateTracker::pressedIn(std::size_t age, Action action) const {
 world::Xy InputStateTracker::fourWayDirection() const {
   if (history_.empty() || pressedIn(0, Action::lookShift)) return {};
   for (const auto& [action, direction] : kFourWayOrder) {
-    if (currentActionPress(action) == PressState::tap) return unitXy(direction);
+    if (currentActionPress(action) == PressState::tap) return unitXyOf(direction);
   }
   const auto isHeld = [this](const FourWayAction& entry) { return held(entry.action); };
   const auto heldCount = std::count_if(kFourWayOrder.begin(), kFourWayOrder.end(), isHeld);
   if (heldCount > 1) return {directionVector_.x, directionVector_.y};
-  if (heldCount == 1) return unitXy(std::find_if(kFourWayOrder.begin(), kFourWayOrder.end(), isHeld)->direction);
+  if (heldCount == 1) return unitXyOf(std::find_if(kFourWayOrder.begin(), kFourWayOrder.end(), isHeld)->direction);
   return {};
 }
 

@@ -130,7 +130,7 @@ TEST(FourWayTest, ADiagonalStickSnapsToOneDirection) {
   EXPECT_TRUE(near(driver.tracker.directionVector(), kLeft));
 }
 
-struct StickCase {
+struct StickDirectionCase {
   const char* name;
   InputDirectionMode mode;
   DirectionsRelativeTo relativeTo;
@@ -139,9 +139,9 @@ struct StickCase {
   Xyz expected;
 };
 
-void PrintTo(const StickCase& stick, std::ostream* out) { *out << stick.name; }
+void PrintTo(const StickDirectionCase& stick, std::ostream* out) { *out << stick.name; }
 
-class StickDirectionTest : public ::testing::TestWithParam<StickCase> {};
+class StickDirectionTest : public ::testing::TestWithParam<StickDirectionCase> {};
 
 TEST_P(StickDirectionTest, TheLeftStickMoves) {
   TrackerDriver driver = driverIn(GetParam().mode, GetParam().relativeTo);
@@ -157,28 +157,28 @@ const double kNoSnapOff = std::tan(16 * std::numbers::pi / 180);
 INSTANTIATE_TEST_SUITE_P(
     Sticks, StickDirectionTest,
     ::testing::Values(
-        StickCase{"InsideTheDeadZone", InputDirectionMode::analogue, DirectionsRelativeTo::world, 0.15, 0, kZero},
-        StickCase{"JustOutsideTheDeadZone", InputDirectionMode::analogue, DirectionsRelativeTo::world, 0.21, 0,
+        StickDirectionCase{"InsideTheDeadZone", InputDirectionMode::analogue, DirectionsRelativeTo::world, 0.15, 0, kZero},
+        StickDirectionCase{"JustOutsideTheDeadZone", InputDirectionMode::analogue, DirectionsRelativeTo::world, 0.21, 0,
                   {-0.21, 0, 0}},
-        StickCase{"PartlyDeflectedCountsOnceNotAsAPressToo", InputDirectionMode::analogue,
+        StickDirectionCase{"PartlyDeflectedCountsOnceNotAsAPressToo", InputDirectionMode::analogue,
                   DirectionsRelativeTo::world, 0.6, 0, {-0.6, 0, 0}},
-        StickCase{"FullyDeflectedIsFullSpeed", InputDirectionMode::analogue, DirectionsRelativeTo::world, 0, -1,
+        StickDirectionCase{"FullyDeflectedIsFullSpeed", InputDirectionMode::analogue, DirectionsRelativeTo::world, 0, -1,
                   kAway},
-        StickCase{"ScreenRightIsAwayRightWhenMixed", InputDirectionMode::analogue, DirectionsRelativeTo::mixed, 1, 0,
+        StickDirectionCase{"ScreenRightIsAwayRightWhenMixed", InputDirectionMode::analogue, DirectionsRelativeTo::mixed, 1, 0,
                   kAwayRight},
-        StickCase{"ScreenRightIsAwayRightOnScreen", InputDirectionMode::eightWay, DirectionsRelativeTo::screen, 1, 0,
+        StickDirectionCase{"ScreenRightIsAwayRightOnScreen", InputDirectionMode::eightWay, DirectionsRelativeTo::screen, 1, 0,
                   kAwayRight},
-        StickCase{"ScreenRightIsRightInTheWorld", InputDirectionMode::eightWay, DirectionsRelativeTo::world, 1, 0,
+        StickDirectionCase{"ScreenRightIsRightInTheWorld", InputDirectionMode::eightWay, DirectionsRelativeTo::world, 1, 0,
                   kRight},
-        StickCase{"EightWayNormalisesPartDeflection", InputDirectionMode::eightWay, DirectionsRelativeTo::mixed, 0.4,
+        StickDirectionCase{"EightWayNormalisesPartDeflection", InputDirectionMode::eightWay, DirectionsRelativeTo::mixed, 0.4,
                   0, kAwayRight},
-        StickCase{"CloseToAnAxisSnapsToIt", InputDirectionMode::analogue, DirectionsRelativeTo::world, -0.5,
+        StickDirectionCase{"CloseToAnAxisSnapsToIt", InputDirectionMode::analogue, DirectionsRelativeTo::world, -0.5,
                   -0.5 * kSnapOff, {0.5 * std::hypot(1, kSnapOff), 0, 0}},
-        StickCase{"FurtherFromAnAxisStaysAsItIs", InputDirectionMode::analogue, DirectionsRelativeTo::world, -0.5,
+        StickDirectionCase{"FurtherFromAnAxisStaysAsItIs", InputDirectionMode::analogue, DirectionsRelativeTo::world, -0.5,
                   -0.5 * kNoSnapOff, {0.5, 0.5 * kNoSnapOff, 0}},
-        StickCase{"BeyondUnitLengthIsClamped", InputDirectionMode::analogue, DirectionsRelativeTo::world, 1, 1,
+        StickDirectionCase{"BeyondUnitLengthIsClamped", InputDirectionMode::analogue, DirectionsRelativeTo::world, 1, 1,
                   {-kHalfRoot2, -kHalfRoot2, 0}}),
-    [](const ::testing::TestParamInfo<StickCase>& caseInfo) { return std::string(caseInfo.param.name); });
+    [](const ::testing::TestParamInfo<StickDirectionCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct KeyRelativeCase {
   const char* name;

@@ -137,18 +137,18 @@ TEST(TrackerPressTest, GamepadButtonsPressOnAnyConnectedPadThatHasThem) {
   EXPECT_FALSE(driver.tracker.held(Action::map));
 }
 
-struct StickCase {
+struct StickPressCase {
   double value;
   std::size_t axis;
   Action action;
   bool pressed;
 };
 
-void PrintTo(const StickCase& stick, std::ostream* out) {
+void PrintTo(const StickPressCase& stick, std::ostream* out) {
   *out << "axis " << stick.axis << " at " << stick.value << " on " << actionName(stick.action);
 }
 
-class StickPressTest : public ::testing::TestWithParam<StickCase> {};
+class StickPressTest : public ::testing::TestWithParam<StickPressCase> {};
 
 TEST_P(StickPressTest, AStickPressesItsDirectionPastHalfway) {
   TrackerDriver driver;
@@ -158,14 +158,14 @@ TEST_P(StickPressTest, AStickPressesItsDirectionPastHalfway) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sticks, StickPressTest,
-                         ::testing::Values(StickCase{0.6, 0, Action::right, true},
-                                           StickCase{0.6, 0, Action::left, false},
-                                           StickCase{-0.6, 0, Action::left, true},
-                                           StickCase{0.5, 0, Action::right, false},
-                                           StickCase{0.15, 0, Action::right, false},
-                                           StickCase{-0.6, 1, Action::away, true},
-                                           StickCase{0.6, 1, Action::towards, true},
-                                           StickCase{0.9, 2, Action::right, false}));
+                         ::testing::Values(StickPressCase{0.6, 0, Action::right, true},
+                                           StickPressCase{0.6, 0, Action::left, false},
+                                           StickPressCase{-0.6, 0, Action::left, true},
+                                           StickPressCase{0.5, 0, Action::right, false},
+                                           StickPressCase{0.15, 0, Action::right, false},
+                                           StickPressCase{-0.6, 1, Action::away, true},
+                                           StickPressCase{0.6, 1, Action::towards, true},
+                                           StickPressCase{0.9, 2, Action::right, false}));
 
 TEST(TrackerPressTest, AHatPressesTheDirectionsOfItsDpadPosition) {
   TrackerDriver driver;

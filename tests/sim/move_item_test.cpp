@@ -108,17 +108,17 @@ TEST(MoveItemTest, RecordsNewContactsOnBothFreeItemsOnlyWhenTheyBegin) {
   EXPECT_EQ(t.item("block").free->collidedWith.roomTime, 10);
 }
 
-struct LiftCase {
+struct RiderLiftCase {
   const char* name;
   ItemType rider;
   double liftRise;
   double riderRise;
 };
 
-class LiftTest : public ::testing::TestWithParam<LiftCase> {};
+class LiftTest : public ::testing::TestWithParam<RiderLiftCase> {};
 
 TEST_P(LiftTest, CarriesCharactersFullyButIsHeldBackByBlocksAndPlatforms) {
-  const LiftCase& c = GetParam();
+  const RiderLiftCase& c = GetParam();
   TestRoom t;
   t.add("lift", ItemType::lift, {0, 0, 0, 12, 12, 12});
   t.add("rider", c.rider, {0, 0, 12, 12, 12, 12});
@@ -132,9 +132,9 @@ TEST_P(LiftTest, CarriesCharactersFullyButIsHeldBackByBlocksAndPlatforms) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Riders, LiftTest,
-                         ::testing::Values(LiftCase{"character", ItemType::zozo, 1, 1},
-                                           LiftCase{"pushableBlock", ItemType::pushableBlock, 0, 0},
-                                           LiftCase{"movingPlatform", ItemType::movingPlatform, 0, 0}),
+                         ::testing::Values(RiderLiftCase{"character", ItemType::zozo, 1, 1},
+                                           RiderLiftCase{"pushableBlock", ItemType::pushableBlock, 0, 0},
+                                           RiderLiftCase{"movingPlatform", ItemType::movingPlatform, 0, 0}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 class PushChainTest : public ::testing::Test {

@@ -25,7 +25,7 @@ struct ConfigCase {
   std::string_view full;
 };
 
-class ConfigRoundTripTest : public testing::TestWithParam<ConfigCase> {};
+class ConfigRoundTripTest : public ::testing::TestWithParam<ConfigCase> {};
 
 TEST_P(ConfigRoundTripTest, MinimalConfigWritesBackWithoutItsDefaults) {
   const ItemType type = *parseName<ItemType>(GetParam().type);
@@ -56,7 +56,7 @@ TEST_P(ConfigRoundTripTest, ReadsIntoTheRecordOfItsType) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryDescriptionType, ConfigRoundTripTest,
-    testing::Values(
+    ::testing::Values(
         ConfigCase{"wall", R"({"direction":"right"})", R"({"direction":"away","tiles":["plain","armour","shield"]})"},
         ConfigCase{"floor", R"({"floorType":"none"})",
                    R"({"floorType":"standable","scenery":"ruradorari","times":{"x":2,"y":8}})"},
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigCase{"floatingText", R"({"textLines":[]})",
                    R"({"appearanceRoomTime":1234.5,"sway":true,"textLines":["Press jump","to teleport"]})"},
         ConfigCase{"bubbles", R"({})", R"({"style":"white","was":{"gives":"extra-life","type":"pickup"}})"}),
-    [](const testing::TestParamInfo<ConfigCase>& testCase) { return std::string(testCase.param.type); });
+    [](const ::testing::TestParamInfo<ConfigCase>& testCase) { return std::string(testCase.param.type); });
 
 TEST(ConfigDefaults, TimesCountOnceAlongEveryAxisNotGiven) {
   EXPECT_EQ(repeatCounts(readTyped<SpikesConfig>(ItemType::spikes, "{}").times), (Xyz{1, 1, 1}));

@@ -13,14 +13,14 @@ namespace twinnel::world {
 namespace {
 
 template <typename Enum>
-class NamedEnumTest : public testing::Test {};
+class NamedEnumTest : public ::testing::Test {};
 
 using AllNamedEnums =
-    testing::Types<Planet, Hue, Shade, RoomDecoration, WallTile, ItemType, MonsterKind, MonsterMovement,
-                   PlatformMovement, Activation, SkiZozoStyle, PickupKind, ScrollSource, BlockStyle, DeadlyBlockStyle,
-                   BarrierAxis, PortableBlockStyle, SlidingBlockStyle, SlidingDeadlyStyle, MoveableDeadlyStyle,
-                   SceneryCharacter, PlayerCharacter, SwitchType, SwitchSetting, FloorType, DisappearOn,
-                   MirrorOrientation, VanishedKind>;
+    ::testing::Types<Planet, Hue, Shade, RoomDecoration, WallTile, ItemType, MonsterKind, MonsterMovement,
+                     PlatformMovement, Activation, SkiZozoStyle, PickupKind, ScrollSource, BlockStyle, DeadlyBlockStyle,
+                     BarrierAxis, PortableBlockStyle, SlidingBlockStyle, SlidingDeadlyStyle, MoveableDeadlyStyle,
+                     SceneryCharacter, PlayerCharacter, SwitchType, SwitchSetting, FloorType, DisappearOn,
+                     MirrorOrientation, VanishedKind>;
 TYPED_TEST_SUITE(NamedEnumTest, AllNamedEnums);
 
 TYPED_TEST(NamedEnumTest, EveryValueRoundTripsThroughItsOwnName) {
@@ -74,7 +74,7 @@ struct TakerCase {
   bool viroz;
 };
 
-class PickupTakerTest : public testing::TestWithParam<TakerCase> {};
+class PickupTakerTest : public ::testing::TestWithParam<TakerCase> {};
 
 TEST_P(PickupTakerTest, OnlyTheRightCharactersTakeIt) {
   const TakerCase& taker = GetParam();
@@ -85,16 +85,16 @@ TEST_P(PickupTakerTest, OnlyTheRightCharactersTakeIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, PickupTakerTest,
-                         testing::Values(TakerCase{PickupKind::scroll, true, true},
-                                         TakerCase{PickupKind::extraLife, true, true},
-                                         TakerCase{PickupKind::reincarnation, true, true},
-                                         TakerCase{PickupKind::shield, true, true},
-                                         TakerCase{PickupKind::doughnuts, true, false},
-                                         TakerCase{PickupKind::crown, true, true},
-                                         TakerCase{PickupKind::jumps, false, true},
-                                         TakerCase{PickupKind::fast, true, false},
-                                         TakerCase{PickupKind::bag, false, true},
-                                         TakerCase{PickupKind::hooter, true, false}));
+                         ::testing::Values(TakerCase{PickupKind::scroll, true, true},
+                                           TakerCase{PickupKind::extraLife, true, true},
+                                           TakerCase{PickupKind::reincarnation, true, true},
+                                           TakerCase{PickupKind::shield, true, true},
+                                           TakerCase{PickupKind::doughnuts, true, false},
+                                           TakerCase{PickupKind::crown, true, true},
+                                           TakerCase{PickupKind::jumps, false, true},
+                                           TakerCase{PickupKind::fast, true, false},
+                                           TakerCase{PickupKind::bag, false, true},
+                                           TakerCase{PickupKind::hooter, true, false}));
 
 }  // namespace
 }  // namespace twinnel::world

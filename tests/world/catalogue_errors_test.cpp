@@ -30,7 +30,7 @@ struct FailureCase {
   std::string_view message;
 };
 
-class ConfigFailureTest : public testing::TestWithParam<FailureCase> {};
+class ConfigFailureTest : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(ConfigFailureTest, FailsWithItsMessage) {
   const FailureCase& failure = GetParam();
@@ -42,7 +42,7 @@ TEST_P(ConfigFailureTest, FailsWithItsMessage) {
 // The game's own messages, character for character.
 INSTANTIATE_TEST_SUITE_P(
     GameMessages, ConfigFailureTest,
-    testing::Values(
+    ::testing::Values(
         FailureCase{"blockStyle", ItemType::block, R"({"style":"marble"})", "unknown block style"},
         FailureCase{"monsterKind", ItemType::monster, R"({"which":"dragon","movement":"clockwise","activated":"on"})",
                     "unknown monster type"},
@@ -58,12 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"platformMovement", ItemType::movingPlatform,
                     R"({"movement":"towards-analogue","activated":"on","startDirection":"left"})",
                     "this should be unreachable; movement= towards-analogue"}),
-    [](const testing::TestParamInfo<FailureCase>& testCase) { return std::string(testCase.param.name); });
+    [](const ::testing::TestParamInfo<FailureCase>& testCase) { return std::string(testCase.param.name); });
 
 // Our own messages name the item type and the field.
 INSTANTIATE_TEST_SUITE_P(
     InvalidValues, ConfigFailureTest,
-    testing::Values(
+    ::testing::Values(
         FailureCase{"notADirection", ItemType::conveyor, R"({"direction":"up"})",
                     R"(invalid conveyor config: direction "up" is not a direction)"},
         FailureCase{"directionNotAName", ItemType::lamp, R"({"direction":4})",
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "invalid slidingDeadly config: startingPhase must be 1 or 2, not 3"},
         FailureCase{"markdown", ItemType::pickup, R"({"gives":"scroll","source":"inline","markdown":5})",
                     "invalid pickup config: markdown must be a string or a list of strings, not 5"}),
-    [](const testing::TestParamInfo<FailureCase>& testCase) { return std::string(testCase.param.name); });
+    [](const ::testing::TestParamInfo<FailureCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(ConfigFailures, AnEmittedItemThatFailsIsWrappedWithItsCause) {
   const auto chain = failureChain(ItemType::emitter, R"({"period":100,"emits":{"type":"block","config":{"style":"x"}}})");

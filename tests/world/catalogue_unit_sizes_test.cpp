@@ -17,7 +17,7 @@ struct SizeCase {
   Xyz size;
 };
 
-class UnitSizeTest : public testing::TestWithParam<SizeCase> {};
+class UnitSizeTest : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(UnitSizeTest, IsTheSizeOfOneCopyInPixels) {
   const SizeCase& sized = GetParam();
@@ -27,7 +27,7 @@ TEST_P(UnitSizeTest, IsTheSizeOfOneCopyInPixels) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryShape, UnitSizeTest,
-    testing::Values(
+    ::testing::Values(
         SizeCase{"organicBlock", ItemType::block, R"({"style":"organic"})", {16, 16, 12}},
         SizeCase{"towerBlock", ItemType::block, R"({"style":"tower"})", {11, 11, 12}},
         SizeCase{"barrierAlongX", ItemType::barrier, R"({"axis":"x"})", {15, 4, 12}},
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"doorAcrossX", ItemType::door, R"({"direction":"right","toRoom":"r"})", {24, 32, 48}},
         SizeCase{"twinnelEmitted", ItemType::twinnel, "{}", {12, 12, 24}},
         SizeCase{"particleEmitted", ItemType::particle, "{}", {14, 14, 12}}),
-    [](const testing::TestParamInfo<SizeCase>& testCase) { return std::string(testCase.param.name); });
+    [](const ::testing::TestParamInfo<SizeCase>& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace twinnel::world

@@ -8,11 +8,11 @@
 namespace twinnel::world {
 namespace {
 
-const CampaignLocator kLocator{"@@original", "original", -1};
+const CampaignLocator kOriginalLocator{"@@original", "original", -1};
 
 GameInPlay running() {
   GameInPlay record;
-  gameStarted(record, kLocator);
+  gameStarted(record, kOriginalLocator);
   return record;
 }
 
@@ -25,14 +25,14 @@ TEST(GameInPlayRecord, StartsWithTheFiveCrownPlanetsNotLiberated) {
                                         {Planet::safari, false}};
   EXPECT_EQ(record.planetsLiberated, expected);
   EXPECT_TRUE(record.gameRunning);
-  EXPECT_EQ(record.campaignLocator, kLocator);
+  EXPECT_EQ(record.campaignLocator, kOriginalLocator);
   EXPECT_TRUE(record.roomsExplored.empty());
 }
 
 TEST(GameInPlayRecord, StartingTwiceFails) {
   GameInPlay record = running();
   try {
-    gameStarted(record, kLocator);
+    gameStarted(record, kOriginalLocator);
     FAIL() << "expected a failure";
   } catch (const Error& error) {
     EXPECT_EQ(error.message(), "game is already running");
@@ -45,7 +45,7 @@ TEST(GameInPlayRecord, StartingResetsTheProgressOfAnEndedGame) {
   crownCollected(record, Planet::safari);
   gameOver(record);
   EXPECT_FALSE(record.gameRunning);
-  gameStarted(record, kLocator);
+  gameStarted(record, kOriginalLocator);
   EXPECT_TRUE(record.roomsExplored.empty());
   EXPECT_FALSE(record.planetsLiberated.at(Planet::safari));
 }
@@ -78,7 +78,7 @@ TEST(GameInPlayRecord, RoundTripsThroughJson) {
   characterReachesFreedom(record, CharacterName::viroz);
   auto point = std::make_shared<SavedGame>();
   point->saveTime = 1234;
-  point->gameInPlay = initialGameInPlay(kLocator);
+  point->gameInPlay = initialGameInPlay(kOriginalLocator);
   reincarnationFishEaten(record, point);
 
   const GameInPlay read = gameInPlayFromJson(toJson(record));
@@ -91,18 +91,18 @@ TEST(GameInPlayRecord, RoundTripsThroughJson) {
 TEST(GameInPlayRecord, WritesTheGamesFieldNames) {
   GameInPlay record = running();
   roomExplored(record, "a");
-  const nlohmann::json json = toJson(record);
-  EXPECT_EQ(json.at("roomsExplored"), (nlohmann::json{{"a", true}}));
-  EXPECT_EQ(json.at("planetsLiberated").at("bookworld"), false);
-  EXPECT_EQ(json.at("campaignLocator").at("userId"), "@@original");
-  EXPECT_FALSE(json.contains("reincarnationPoint"));
-  EXPECT_FALSE(json.contains("gameRunning")) << "the flag is the store's, not the record's";
+  const nlohmann::json written = toJson(record);
+  EXPECT_EQ(written.at("roomsExplored"), (nlohmann::json{{"a", true}}));
+  EXPECT_EQ(written.at("planetsLiberated").at("bookworld"), false);
+  EXPECT_EQ(written.at("campaignLocator").at("userId"), "@@original");
+  EXPECT_FALSE(written.contains("reincarnationPoint"));
+  EXPECT_FALSE(written.contains("gameRunning")) << "the flag is the store's, not the record's";
 }
 
 TEST(GameInPlayRecord, RestoringARecordWithoutFreeCharactersLeavesNoneFree) {
   GameInPlay record = running();
   characterReachesFreedom(record, CharacterName::zozo);
-  nlohmann::json saved = toJson(initialGameInPlay(kLocator));
+  nlohmann::json saved = toJson(initialGameInPlay(kOriginalLocator));
   saved.erase("freeCharacters");
   gameRestoreFromSave(record, gameInPlayFromJson(saved));
   EXPECT_TRUE(record.freeCharacters.empty());
@@ -110,7 +110,7 @@ TEST(GameInPlayRecord, RestoringARecordWithoutFreeCharactersLeavesNoneFree) {
 }
 
 TEST(GameCampaignKey, IsTheSortedTextOfUserAndCampaignName) {
-  EXPECT_EQ(campaignKey(kLocator), R"({"campaignName":"original","userId":"@@original"})");
+  EXPECT_EQ(campaignKey(kOriginalLocator), R"({"campaignName":"original","userId":"@@original"})");
 }
 
 TEST(GameCampaignKey, IgnoresTheVersion) {

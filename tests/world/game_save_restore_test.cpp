@@ -22,7 +22,7 @@ using testing::player;
 using testing::sharedRoomCampaign;
 using testing::twoRoomCampaign;
 
-const CampaignLocator kLocator{"@@tests", "fixture", 2};
+const CampaignLocator kFixtureLocator{"@@tests", "fixture", 2};
 
 class FixedClock : public SaveClock {
  public:
@@ -75,7 +75,7 @@ SavedGame throughText(const SavedGame& save) { return savedGameFromJson(Json::pa
 
 GameInPlay runningGame() {
   GameInPlay record;
-  gameStarted(record, kLocator);
+  gameStarted(record, kFixtureLocator);
   return record;
 }
 

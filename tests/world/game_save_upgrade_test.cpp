@@ -17,27 +17,27 @@ Json box(double x, double y, double z, double xd, double yd, double zd) {
   return {{"x", x}, {"y", y}, {"z", z}, {"xd", xd}, {"yd", yd}, {"zd", zd}};
 }
 
-Json item(const std::string& type, Json config, Json state) {
+Json savedItem(const std::string& type, Json config, Json state) {
   return {{"id", type}, {"type", type}, {"config", std::move(config)}, {"state", std::move(state)}};
 }
 
 // A room as an earlier version saved it.
 Json olderRoom() {
   Json items = Json::object();
-  items["block"] = item("block", {{"style", "organic"}}, {{"position", {{"x", 16}, {"y", 32}, {"z", 0}}}});
+  items["block"] = savedItem("block", {{"style", "organic"}}, {{"position", {{"x", 16}, {"y", 32}, {"z", 0}}}});
   items["block"]["aabb"] = {{"x", 16}, {"y", 16}, {"z", 12}};
   // A `left` wall along y, starting two blocks in.
-  items["wall"] = item("wall", {{"direction", "left"}, {"times", {{"y", 3}}}}, {{"box", box(64, 32, 0, 16, 48, 9999)}});
-  items["monster"] = item("monster", {{"which", "dalek"}, {"startDirection", "towards"}}, {{"box", box(0, 0, 0, 12, 12, 12)}});
-  items["conveyor"] = item("conveyor", {{"direction", "away"}}, {{"box", box(0, 0, 0, 16, 16, 12)}, {"direction", "away"}});
-  items["corner"] = item("blocker", Json::object(), {{"box", box(0, 0, 0, 12, 12, 12)}});
+  items["wall"] = savedItem("wall", {{"direction", "left"}, {"times", {{"y", 3}}}}, {{"box", box(64, 32, 0, 16, 48, 9999)}});
+  items["monster"] = savedItem("monster", {{"which", "dalek"}, {"startDirection", "towards"}}, {{"box", box(0, 0, 0, 12, 12, 12)}});
+  items["conveyor"] = savedItem("conveyor", {{"direction", "away"}}, {{"box", box(0, 0, 0, 16, 16, 12)}, {"direction", "away"}});
+  items["corner"] = savedItem("blocker", Json::object(), {{"box", box(0, 0, 0, 12, 12, 12)}});
   items["corner"]["hintShadowDirections"] = {"right", "towards"};
   // Widened by half a block on the right (start moved) and on the away side (longer).
-  items["floor"] = item("floor",
-                        {{"floorType", "standable"},
-                         {"naturalFootprint", {{"position", {{"x", 0}, {"y", 0}, {"z", -36}}},
-                                               {"aabb", {{"x", 64}, {"y", 64}, {"z", 36}}}}}},
-                        {{"box", box(-8, 0, -36, 72, 72, 36)}});
+  items["floor"] = savedItem("floor",
+                             {{"floorType", "standable"},
+                              {"naturalFootprint", {{"position", {{"x", 0}, {"y", 0}, {"z", -36}}},
+                                                    {"aabb", {{"x", 64}, {"y", 64}, {"z", 36}}}}}},
+                             {{"box", box(-8, 0, -36, 72, 72, 36)}});
   const Json description = {
       {"id", "older"},
       {"planet", "safari"},

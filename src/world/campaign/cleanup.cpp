@@ -9,6 +9,7 @@
 #include "world/campaign/item_record.h"
 #include "world/campaign/planet_wall_tiles.h"
 #include "world/error.h"
+#include "world/geometry/axes.h"
 
 namespace twinnel::world {
 
@@ -17,11 +18,8 @@ namespace {
 using Json = nlohmann::json;
 using Object = Json::object_t;
 
-enum class Axis { x, y };
-
+// Walls run along x or y only.
 const char* axisName(Axis axis) { return axis == Axis::x ? "x" : "y"; }
-
-double axisOf(const Xyz& blocks, Axis axis) { return axis == Axis::x ? blocks.x : blocks.y; }
 
 bool isString(const Json* value, std::string_view text) {
   return value && value->is_string() && value->get_ref<const std::string&>() == text;
@@ -34,36 +32,31 @@ Object& configOf(Json& item) {
   return config.get_ref<Object&>();
 }
 
-const Json* field(const Object& object, const std::string& name) {
+const Json* findMember(const Object& object, const std::string& name) {
   const auto found = object.find(name);
   return found == object.end() ? nullptr : &found->second;
 }
 
-double finiteNumber(const Json& value, const std::string& what) {
-  if (!value.is_number() || !std::isfinite(value.get<double>())) throw Error(what + " is not a finite number");
-  return value.get<double>();
-}
-
 // A repeat count of `times` along one axis, or `absent` when it has none.
 double timesAlong(const Object& config, const char* axis, double absent) {
-  const Json* times = field(config, "times");
+  const Json* times = findMember(config, "times");
   if (!times) return absent;
   if (!times->is_object()) throw Error("times is not an object");
-  const Json* count = field(times->get_ref<const Object&>(), axis);
+  const Json* count = findMember(times->get_ref<const Object&>(), axis);
   return count ? finiteNumber(*count, std::string("times.") + axis) : absent;
 }
 
 // The axis a wall extends along: across the side it stands on.
 Axis wallAxis(const Object& config) {
-  const Json* direction = field(config, "direction");
+  const Json* direction = findMember(config, "direction");
   if (direction && direction->is_string()) {
     const auto& name = direction->get_ref<const std::string&>();
     if (name == "away" || name == "towards") return Axis::x;
     if (name == "left" || name == "right") return Axis::y;
   } else if (direction && direction->is_object()) {
     const Object& vector = direction->get_ref<const Object&>();
-    const Json* x = field(vector, "x");
-    const Json* y = field(vector, "y");
+    const Json* x = findMember(vector, "x");
+    const Json* y = findMember(vector, "y");
     const double along = x ? finiteNumber(*x, "direction.x") : 0;
     const double across = y ? finiteNumber(*y, "direction.y") : 0;
     return std::abs(along) >= std::abs(across) ? Axis::y : Axis::x;
@@ -73,8 +66,8 @@ Axis wallAxis(const Object& config) {
 
 void retileWall(Json& wall, std::string_view planet) {
   Object& config = configOf(wall);
-  const Json* tiles = field(config, "tiles");
-  if (!field(config, "times") && tiles) return;
+  const Json* tiles = findMember(config, "tiles");
+  if (!findMember(config, "times") && tiles) return;
 
   const Axis axis = wallAxis(config);
   const double fromTiles = !tiles ? 1 : tiles->is_array() ? static_cast<double>(tiles->size()) : -1;
@@ -87,7 +80,7 @@ void retileWall(Json& wall, std::string_view planet) {
 
   // A fractional position starts at the tile of the block it lies in.
   const auto length = static_cast<double>(cycle.size());
-  const double offset = std::fmod(std::floor(axisOf(itemPosition(wall), axis)), length);
+  const double offset = std::fmod(std::floor(component(itemPosition(wall), axis)), length);
   const auto start = static_cast<std::size_t>(offset < 0 ? offset + length : offset);
   Json newTiles = Json::array();
   for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) newTiles.push_back(cycle[(start + k) % cycle.size()]);
@@ -108,7 +101,7 @@ void splitTower(Json& items, const std::string& id) {
   }
 
   Json newConfig = {{"style", "tower"}};
-  if (const Json* disappearing = field(config, "disappearing")) newConfig["disappearing"] = *disappearing;
+  if (const Json* disappearing = findMember(config, "disappearing")) newConfig["disappearing"] = *disappearing;
   if (tz > 1) newConfig["times"] = {{"z", config.at("times").at("z")}};
   if (tx <= 1 && ty <= 1) {
     tower["config"] = std::move(newConfig);
@@ -129,16 +122,16 @@ void splitTower(Json& items, const std::string& id) {
 }
 
 bool isTowerBlock(const Object& item) {
-  if (!isString(field(item, "type"), "block")) return false;
-  const Json* config = field(item, "config");
-  return config && config->is_object() && isString(field(config->get_ref<const Object&>(), "style"), "tower");
+  if (!isString(findMember(item, "type"), "block")) return false;
+  const Json* config = findMember(item, "config");
+  return config && config->is_object() && isString(findMember(config->get_ref<const Object&>(), "style"), "tower");
 }
 
 void cleanUpRoom(Json& room) {
   if (!room.is_object()) throw Error("the room is not an object");
   Json& items = room["items"];
   if (!items.is_object()) throw Error("items is not an object");
-  const Json* planet = field(room.get_ref<const Object&>(), "planet");
+  const Json* planet = findMember(room.get_ref<const Object&>(), "planet");
   const std::string_view planetName =
       planet && planet->is_string() ? std::string_view(planet->get_ref<const std::string&>()) : std::string_view();
 
@@ -147,7 +140,7 @@ void cleanUpRoom(Json& room) {
     if (!item.is_object()) throw Error("item " + id + " is not an object");
     const Object& fields = item.get_ref<const Object&>();
     try {
-      if (isString(field(fields, "type"), "wall")) retileWall(item, planetName);
+      if (isString(findMember(fields, "type"), "wall")) retileWall(item, planetName);
     } catch (const std::exception& cause) {
       throw Error("cannot clean up wall " + id, cause);
     }

@@ -18,9 +18,6 @@ using Json = nlohmann::json;
 using Object = Json::object_t;
 using Array = Json::array_t;
 
-// Integers beyond this lose precision as doubles; no real room number comes near it.
-constexpr double kMaxExactInteger = 9007199254740992.0;
-
 class AbsentMarker {
  public:
   explicit AbsentMarker(std::string text) : text_(std::move(text)) {}
@@ -46,13 +43,6 @@ Array& arrayField(Object& parent, const std::string& name, const std::string& wh
   Json& value = field(parent, name, where);
   if (!value.is_array()) throw Error(where + "." + name + " is not an array");
   return value.get_ref<Array&>();
-}
-
-double finiteNumber(const Json& value, const std::string& what) {
-  if (!value.is_number()) throw Error(what + " is not a number: " + value.dump());
-  const double number = value.get<double>();
-  if (!std::isfinite(number)) throw Error(what + " is not a finite number");
-  return number;
 }
 
 struct DecodedRoom {

@@ -5,35 +5,14 @@
 #include <cmath>
 #include <iterator>
 
+#include "world/hash_steps.h"
+
 namespace twinnel::world {
 
-namespace {
-
-constexpr std::uint32_t kFnvOffsetBasis = 2166136261u;
-constexpr std::uint32_t kFnvPrime = 16777619u;
-constexpr double kHashStepsPerBlock = 8;
-constexpr int kAvalancheShift = 15;
-constexpr double kTwoToThe32 = 4294967296.0;
-
-// round(blocks × 8) with halves upward, reduced modulo 2^32 as a 32-bit two's-complement
-// integer would be; fmod is exact, so even absurdly large positions hash deterministically.
-// A position so large that the steps overflow counts as 0, as an infinite integer would.
-std::uint32_t hashStep(double blocks) {
-  const double steps = std::floor(blocks * kHashStepsPerBlock + 0.5);
-  if (!std::isfinite(steps)) return 0;
-  double wrapped = std::fmod(steps, kTwoToThe32);
-  if (wrapped < 0) wrapped += kTwoToThe32;
-  return static_cast<std::uint32_t>(wrapped);
-}
-
-}  // namespace
-
 std::uint32_t positionHash(const Xyz& blocks) {
-  std::uint32_t hash = kFnvOffsetBasis;
+  std::uint32_t hash = kHashOffsetBasis;
   for (const double component : {blocks.x, blocks.y, blocks.z}) {
-    hash ^= hashStep(component);
-    hash *= kFnvPrime;
-    hash ^= hash >> kAvalancheShift;
+    hash = mixHash(hash, hashEighths(component), kPositionHashPrime);
   }
   return hash;
 }

@@ -9,8 +9,6 @@ namespace twinnel::world {
 
 namespace {
 
-constexpr double kMaxExactInteger = 9007199254740992.0;
-
 nlohmann::json coordinate(double value) {
   if (std::trunc(value) == value && std::abs(value) <= kMaxExactInteger) {
     return static_cast<std::int64_t>(value);
@@ -27,6 +25,13 @@ double finiteCoordinate(const nlohmann::json& position, const char* axis) {
 }
 
 }  // namespace
+
+double finiteNumber(const nlohmann::json& value, const std::string& what) {
+  if (!value.is_number()) throw Error(what + " is not a number: " + value.dump());
+  const double number = value.get<double>();
+  if (!std::isfinite(number)) throw Error(what + " is not a finite number");
+  return number;
+}
 
 nlohmann::json itemRecord(std::string_view type, const Xyz& blocks, nlohmann::json::object_t config) {
   nlohmann::json::object_t record;

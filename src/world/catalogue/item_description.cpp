@@ -9,10 +9,7 @@ namespace {
 
 template <typename T>
 T readRequired(const nlohmann::json& item, std::string_view name, const JsonPath& path) {
-  const JsonPath fieldPath = path.field(name);
-  const nlohmann::json* value = findField(item, name);
-  if (value == nullptr) failAt(fieldPath, "is missing");
-  return Codec<T>::read(*value, fieldPath);
+  return Codec<T>::read(requiredField(item, path, name), path.field(name));
 }
 
 }  // namespace

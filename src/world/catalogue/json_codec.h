@@ -46,6 +46,13 @@ inline const nlohmann::json* findField(const nlohmann::json& object, std::string
   return found == fields.end() ? nullptr : &found->second;
 }
 
+// The field of the object; fails naming where it would sit when it is absent.
+inline const nlohmann::json& requiredField(const nlohmann::json& object, const JsonPath& path, std::string_view name) {
+  const nlohmann::json* found = findField(object, name);
+  if (found == nullptr) failAt(path.field(name), "is missing");
+  return *found;
+}
+
 inline void requireObject(const nlohmann::json& value, const JsonPath& path) {
   if (!value.is_object()) failAt(path, "must be an object, not " + valueText(value));
 }

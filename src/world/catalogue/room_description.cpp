@@ -80,10 +80,9 @@ struct RecordFields<RoomDescription> {
 RoomDescription roomDescriptionFromJson(const nlohmann::json& room) {
   const JsonPath root{"room", nullptr, " description"};
   RoomDescription description = readRecord<RoomDescription>(room, root);
-  const nlohmann::json* items = findField(room, "items");
-  if (items == nullptr) failAt(root.field("items"), "is missing");
-  requireObject(*items, root.field("items"));
-  for (const auto& [id, item] : items->items()) {
+  const nlohmann::json& items = requiredField(room, root, "items");
+  requireObject(items, root.field("items"));
+  for (const auto& [id, item] : items.items()) {
     try {
       description.items.emplace(id, itemDescriptionFromJson(item));
     } catch (const std::exception& cause) {

@@ -2,22 +2,19 @@
 
 namespace twinnel::world {
 
-namespace {
-
-using enum WallTile;
-
-constexpr std::array jailTiles{bars};
-constexpr std::array ruradorariTiles{plain, armour, shield};
-constexpr std::array bookworldTiles{book, cowboy};
-constexpr std::array egyptusTiles{hieroglyphics, sarcophagus};
-constexpr std::array marketTiles{passage, fruits, moreFruits};
-constexpr std::array moonbaseTiles{coil, window1, window2, window3};
-constexpr std::array penitentiaryTiles{loop, skeleton};
-constexpr std::array safariTiles{wall, shield, window};
-
-}  // namespace
-
 std::span<const WallTile> wallTilesOf(Planet planet) {
+  // Kept inside the function: at namespace scope, names like `wall` would clash with the item
+  // types that other files of a unity batch bring in.
+  using enum WallTile;
+  static constexpr std::array jailTiles{bars};
+  static constexpr std::array ruradorariTiles{plain, armour, shield};
+  static constexpr std::array bookworldTiles{book, cowboy};
+  static constexpr std::array egyptusTiles{hieroglyphics, sarcophagus};
+  static constexpr std::array marketTiles{passage, fruits, moreFruits};
+  static constexpr std::array moonbaseTiles{coil, window1, window2, window3};
+  static constexpr std::array penitentiaryTiles{loop, skeleton};
+  static constexpr std::array safariTiles{wall, shield, window};
+
   switch (planet) {
     case Planet::ruradorari: return ruradorariTiles;
     case Planet::jail: return jailTiles;

@@ -12,7 +12,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-Json velsToJson(const Vels& vels) {
+Json entryVelsToJson(const Vels& vels) {
   Json object = Json::object();
   for (const auto& [name, which] : allNamedValues<Velocity>()) {
     if (vels.has(which)) object[std::string(name)] = vels.get(which);
@@ -20,7 +20,7 @@ Json velsToJson(const Vels& vels) {
   return object;
 }
 
-Vels velsFromJson(const Json& json, const JsonPath& path) {
+Vels entryVelsFromJson(const Json& json, const JsonPath& path) {
   requireObject(json, path);
   Vels vels;
   for (const auto& [name, value] : json.items()) {
@@ -60,7 +60,7 @@ Json toJson(const EntryState& entry) {
           {"autoWalk", entry.autoWalk},
           {"action", Codec<CharacterAction>::write(entry.action)},
           {"teleporting", teleportingToJson(entry.teleporting)},
-          {"vels", velsToJson(entry.vels)},
+          {"vels", entryVelsToJson(entry.vels)},
           {"jumped", entry.jumped},
           {"jumpStartZ", entry.jumpStartZ},
           {"visualFacingVector", entry.visualFacingVector}};
@@ -77,7 +77,7 @@ EntryState entryStateFromJson(const Json& json, const JsonPath& path) {
     entry.action = Codec<CharacterAction>::read(field("action"), path.field("action"));
     const Json* teleporting = findField(json, "teleporting");
     entry.teleporting = teleporting ? teleportingFromJson(*teleporting, path.field("teleporting")) : std::nullopt;
-    entry.vels = velsFromJson(field("vels"), path.field("vels"));
+    entry.vels = entryVelsFromJson(field("vels"), path.field("vels"));
     entry.jumped = Codec<bool>::read(field("jumped"), path.field("jumped"));
     entry.jumpStartZ = Codec<double>::read(field("jumpStartZ"), path.field("jumpStartZ"));
     entry.visualFacingVector = field("visualFacingVector").get<Xyz>();

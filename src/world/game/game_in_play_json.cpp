@@ -12,7 +12,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-const JsonPath kRoot{"game in play"};
+const JsonPath kGameInPlayRoot{"game in play"};
 
 Json charactersToJson(const std::set<CharacterName>& characters) {
   Json object = Json::object();
@@ -29,12 +29,6 @@ std::set<CharacterName> charactersFromJson(const Json& json, const JsonPath& pat
   return characters;
 }
 
-const Json& required(const Json& json, const char* name) {
-  const Json* value = findField(json, name);
-  if (!value) failAt(kRoot.field(name), "is missing");
-  return *value;
-}
-
 }  // namespace
 
 Json toJson(const GameInPlay& record) {
@@ -48,15 +42,16 @@ Json toJson(const GameInPlay& record) {
 }
 
 GameInPlay gameInPlayFromJson(const Json& json) {
-  requireObject(json, kRoot);
+  const JsonPath& path = kGameInPlayRoot;
+  requireObject(json, path);
   GameInPlay record;
-  record.planetsLiberated =
-      enumKeyedFromJson<Planet>(required(json, "planetsLiberated"), kRoot.field("planetsLiberated"), &Codec<bool>::read);
-  record.roomsExplored = idSetFromJson(required(json, "roomsExplored"), kRoot.field("roomsExplored"));
-  record.scrollsRead = idSetFromJson(required(json, "scrollsRead"), kRoot.field("scrollsRead"));
+  record.planetsLiberated = enumKeyedFromJson<Planet>(requiredField(json, path, "planetsLiberated"),
+                                                      path.field("planetsLiberated"), &Codec<bool>::read);
+  record.roomsExplored = idSetFromJson(requiredField(json, path, "roomsExplored"), path.field("roomsExplored"));
+  record.scrollsRead = idSetFromJson(requiredField(json, path, "scrollsRead"), path.field("scrollsRead"));
   // Saves from before characters could reach freedom have no such field.
   if (const Json* free = findField(json, "freeCharacters")) {
-    record.freeCharacters = charactersFromJson(*free, kRoot.field("freeCharacters"));
+    record.freeCharacters = charactersFromJson(*free, path.field("freeCharacters"));
   }
   if (const Json* point = findField(json, "reincarnationPoint"); point && !point->is_null()) {
     record.reincarnationPoint = std::make_shared<const SavedGame>(savedGameFromJson(*point));

@@ -10,13 +10,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-const JsonPath kRoot{"saved game"};
-
-const Json& required(const Json& json, const JsonPath& path, const char* name) {
-  const Json* value = findField(json, name);
-  if (!value) failAt(path.field(name), "is missing");
-  return *value;
-}
+const JsonPath kSavedGameRoot{"saved game"};
 
 Json pickupsToJson(const PickupsCollected& pickups) {
   Json object = Json::object();
@@ -52,13 +46,13 @@ SavedGameState gameStateFromJson(const Json& json, const JsonPath& path) {
   requireObject(json, path);
   SavedGameState state;
   state.currentCharacterName =
-      Codec<CharacterName>::read(required(json, path, "currentCharacterName"), path.field("currentCharacterName"));
+      Codec<CharacterName>::read(requiredField(json, path, "currentCharacterName"), path.field("currentCharacterName"));
   state.characterRooms = enumKeyedFromJson<CharacterName>(
-      required(json, path, "characterRooms"), path.field("characterRooms"), &Codec<Json>::read);
-  state.entryState = enumKeyedFromJson<CharacterName>(required(json, path, "entryState"), path.field("entryState"),
+      requiredField(json, path, "characterRooms"), path.field("characterRooms"), &Codec<Json>::read);
+  state.entryState = enumKeyedFromJson<CharacterName>(requiredField(json, path, "entryState"), path.field("entryState"),
                                                        &entryStateFromJson);
-  state.pickupsCollected = pickupsFromJson(required(json, path, "pickupsCollected"), path.field("pickupsCollected"));
-  state.gameTime = Codec<double>::read(required(json, path, "gameTime"), path.field("gameTime"));
+  state.pickupsCollected = pickupsFromJson(requiredField(json, path, "pickupsCollected"), path.field("pickupsCollected"));
+  state.gameTime = Codec<double>::read(requiredField(json, path, "gameTime"), path.field("gameTime"));
   if (const Json* previous = findField(json, "previousPlayable"); previous && !previous->is_null()) {
     state.previousPlayable = Codec<CharacterName>::read(*previous, path.field("previousPlayable"));
   }
@@ -75,11 +69,12 @@ Json toJson(const SavedGame& save) {
 }
 
 SavedGame savedGameFromJson(const Json& json) {
-  requireObject(json, kRoot);
+  const JsonPath& path = kSavedGameRoot;
+  requireObject(json, path);
   SavedGame save;
-  save.saveTime = Codec<double>::read(required(json, kRoot, "saveTime"), kRoot.field("saveTime"));
-  save.gameState = gameStateFromJson(required(json, kRoot, "gameState"), kRoot.field("gameState"));
-  save.gameInPlay = gameInPlayFromJson(required(json, kRoot, "gameInPlay"));
+  save.saveTime = Codec<double>::read(requiredField(json, path, "saveTime"), path.field("saveTime"));
+  save.gameState = gameStateFromJson(requiredField(json, path, "gameState"), path.field("gameState"));
+  save.gameInPlay = gameInPlayFromJson(requiredField(json, path, "gameInPlay"));
   return save;
 }
 

@@ -4,36 +4,16 @@
 #include <cmath>
 #include <cstdint>
 
+#include "world/hash_steps.h"
+
 namespace twinnel::world {
 
 namespace {
 
-constexpr std::uint32_t kOffsetBasis = 2166136261u;
-constexpr std::uint32_t kPositionPrime = 16777619u;
 constexpr std::uint32_t kTextPrime = 1540483477u;
-constexpr int kAvalancheShift = 15;
-constexpr double kTwoToThe32 = 4294967296.0;
 constexpr double kLargestHash = 4294967295.0;
-constexpr double kStepsPerPixel = 8;
 constexpr std::size_t kHashedCodeUnits = 9;
 constexpr double kGoldenRatioFraction = 0.618033988749895;
-
-// The number as a 32-bit two's-complement integer would hold it; non-finite numbers count 0.
-std::uint32_t wrap32(double whole) {
-  if (!std::isfinite(whole)) return 0;
-  double wrapped = std::fmod(whole, kTwoToThe32);
-  if (wrapped < 0) wrapped += kTwoToThe32;
-  return static_cast<std::uint32_t>(wrapped);
-}
-
-std::uint32_t mix(std::uint32_t hash, std::uint32_t value, std::uint32_t prime) {
-  hash ^= value;
-  hash *= prime;
-  return hash ^ (hash >> kAvalancheShift);
-}
-
-// round(value × 8) with halves upward.
-std::uint32_t eighths(double value) { return wrap32(std::floor(value * kStepsPerPixel + 0.5)); }
 
 // The UTF-16 code units of the text, of which only the last nine are kept. Malformed bytes
 // count as U+FFFD, as a decoder would show them.
@@ -81,18 +61,20 @@ LastCodeUnits lastCodeUnits(std::string_view utf8) {
 }  // namespace
 
 double hashOfPosition(const Xyz& pixels, std::initializer_list<double> further) {
-  std::uint32_t hash = kOffsetBasis;
-  for (const double component : {pixels.x, pixels.y, pixels.z}) hash = mix(hash, eighths(component), kPositionPrime);
-  for (const double number : further) hash = mix(hash, eighths(number), kPositionPrime);
+  std::uint32_t hash = kHashOffsetBasis;
+  for (const double component : {pixels.x, pixels.y, pixels.z}) {
+    hash = mixHash(hash, hashEighths(component), kPositionHashPrime);
+  }
+  for (const double number : further) hash = mixHash(hash, hashEighths(number), kPositionHashPrime);
   return hash / kTwoToThe32;
 }
 
 double hashOfText(std::string_view utf8) {
   const LastCodeUnits units = lastCodeUnits(utf8);
   const std::size_t kept = std::min(units.count, kHashedCodeUnits);
-  std::uint32_t hash = kOffsetBasis;
+  std::uint32_t hash = kHashOffsetBasis;
   for (std::size_t k = units.count - kept; k < units.count; ++k) {
-    hash = mix(hash, units.ring[k % kHashedCodeUnits], kTextPrime);
+    hash = mixHash(hash, units.ring[k % kHashedCodeUnits], kTextPrime);
   }
   return hash / kLargestHash;
 }
@@ -101,8 +83,8 @@ double hashOfTime(double time) {
   const double whole = std::floor(time);
   // The remainder keeps the sign of the time, so negative times hash their fraction negated.
   const double fraction = std::floor(std::fmod(time, 1.0) * kTwoToThe32);
-  std::uint32_t hash = mix(kOffsetBasis, wrap32(whole), kPositionPrime);
-  hash = mix(hash, wrap32(fraction), kPositionPrime);
+  std::uint32_t hash = mixHash(kHashOffsetBasis, wrap32(whole), kPositionHashPrime);
+  hash = mixHash(hash, wrap32(fraction), kPositionHashPrime);
   return hash / kTwoToThe32;
 }
 
