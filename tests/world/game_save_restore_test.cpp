@@ -126,7 +126,8 @@ TEST(GameSaveRestore, ANeverChangedDirectionTimeIsWrittenAsNullAndReadAsZero) {
   const Json& dalek = save.gameState.characterRooms.at(CharacterName::zozo).at("items").at("dalek");
   EXPECT_TRUE(dalek.at("state").at("timeOfLastDirectionChange").is_null());
 
-  const LiveRoom& back = *restore(campaign, save).characterRooms.at(CharacterName::zozo);
+  const GameState restored = restore(campaign, save);
+  const LiveRoom& back = *restored.characterRooms.at(CharacterName::zozo);
   EXPECT_EQ(std::get<MonsterPayload>(back.item(back.find("dalek")).payload).timeOfLastDirectionChange, 0);
 }
 
@@ -139,7 +140,8 @@ TEST(GameSaveRestore, InfiniteLivesAndDoughnutsStayInfinite) {
   makeGameState(campaign, cheating, nullptr, original);
 
   const SavedGame save = throughText(buildSave(original, runningGame(), 0));
-  const LiveRoom& room = *restore(campaign, save).characterRooms.at(CharacterName::zozo);
+  const GameState restored = restore(campaign, save);
+  const LiveRoom& room = *restored.characterRooms.at(CharacterName::zozo);
   const auto& zozo = std::get<CharacterPayload>(room.item(room.find("zozo")).payload).zozo;
   ASSERT_TRUE(zozo);
   EXPECT_EQ(zozo->lives, Count::infinity());

@@ -20,7 +20,7 @@ void advanceCameraTransition(world::GameState& game, double durationMs) {
 }  // namespace
 
 MainLoop::MainLoop(world::GameState& game, PlayerControls& controls, TouchHandler* touches, SimulationEvents* events)
-    : simulation_{game, controls, touches, events, {}, {}, {}, {}, {}, 0} {
+    : simulation_(game, controls, touches, events) {
   if (world::currentRoom(game) == nullptr) throw Error("main loop with no starting room");
 }
 

@@ -24,6 +24,10 @@ class SimulationEvents {
 // Everything a sub-step works with: the game, the player's input, where touches and events go,
 // and the scratch memory the passes reuse so that ticking allocates nothing once warmed up.
 struct Simulation {
+  Simulation(world::GameState& game_, PlayerControls& controls_, TouchHandler* touches_ = nullptr,
+             SimulationEvents* events_ = nullptr)
+      : game(game_), controls(controls_), touches(touches_), events(events_) {}
+
   world::GameState& game;
   PlayerControls& controls;
   TouchHandler* touches = nullptr;    // none: touches go unreported
