@@ -65,8 +65,9 @@ const OptionDescription* findOption(std::string_view name) {
 
 // Combinations that cannot work are refused up front rather than ignored.
 void requireCoherent(const LaunchOptions& launch) {
-  if (launch.headless && !launch.frames) {
-    throw UsageError("--headless needs --frames N");
+  // A headless run must know when to stop: after N frames, or where its input ends.
+  if (launch.headless && !launch.frames && !launch.script && !launch.replay) {
+    throw UsageError("--headless needs --frames N, --script FILE or --replay FILE");
   }
   if (launch.headless && launch.screenshot) {
     throw UsageError("--screenshot needs a window and cannot be used with --headless");
