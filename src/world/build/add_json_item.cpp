@@ -9,10 +9,8 @@
 
 namespace twinnel::world {
 
-ItemHandle addJsonItemToRoom(LiveRoom& room, const std::set<std::string, std::less<>>& collectedPickups,
-                             ItemType type, const nlohmann::json& config, const std::optional<Xyz>& position,
-                             std::string_view idPart) {
-  const std::string id = std::string(nameOf(type)) + "/" + std::string(idPart);
+LiveItem itemFromJsonConfig(std::string id, ItemType type, const nlohmann::json& config,
+                            const std::set<std::string, std::less<>>& collectedPickups) {
   const nlohmann::json description = {
       {"type", nameOf(type)}, {"config", config}, {"position", {{"x", 0}, {"y", 0}, {"z", 0}}}};
   const DescribedItem item{id, type, {}, &description};
@@ -24,7 +22,15 @@ ItemHandle addJsonItemToRoom(LiveRoom& room, const std::set<std::string, std::le
     std::clog << "failed to generate any items for json " << id << " " << description.dump() << "\n";
     throw Error("failed to generate any items");
   }
-  return addItemToRoom(room, std::move(generated.front()), position);
+  return std::move(generated.front());
+}
+
+ItemHandle addJsonItemToRoom(LiveRoom& room, const std::set<std::string, std::less<>>& collectedPickups,
+                             ItemType type, const nlohmann::json& config, const std::optional<Xyz>& position,
+                             std::string_view idPart) {
+  LiveItem item = itemFromJsonConfig(std::string(nameOf(type)) + "/" + std::string(idPart), type, config,
+                                     collectedPickups);
+  return addItemToRoom(room, std::move(item), position);
 }
 
 }  // namespace twinnel::world

@@ -1,11 +1,11 @@
 #include "world/game/reincarnation_point.h"
 
 #include <memory>
-#include <vector>
 
-#include "world/build/items_from_json.h"
+#include "world/build/add_json_item.h"
 #include "world/error.h"
 #include "world/game/build_save.h"
+#include "world/game/current_room.h"
 #include "world/game/saved_rooms.h"
 #include "world/room/room_operations.h"
 
@@ -17,15 +17,9 @@ constexpr double kFloatingTextLifetimeMs = 3000;
 
 // The text floats up from where the fish was, shown as the restored room starts.
 void addRestoredText(LiveRoom& room, const std::string& fishId, const Box& fishBox) {
-  const std::string id = "floatingText-" + fishId;
-  const nlohmann::json description = {
-      {"type", nameOf(ItemType::floatingText)},
-      {"config", {{"textLines", {"REINCARNATION", "POINT", "RESTORED"}}, {"appearanceRoomTime", room.roomTime}}},
-      {"position", {{"x", 0}, {"y", 0}, {"z", 0}}}};
-  std::vector<LiveItem> generated;
-  itemsFromJson(id, {id, ItemType::floatingText, {}, &description}, RoomLayout({}), {}, "", generated);
-  if (generated.empty()) throw Error("failed to generate any items");
-  LiveItem& text = generated.front();
+  const nlohmann::json config = {{"textLines", {"REINCARNATION", "POINT", "RESTORED"}},
+                                 {"appearanceRoomTime", room.roomTime}};
+  LiveItem text = itemFromJsonConfig("floatingText-" + fishId, ItemType::floatingText, config, {});
   text.state.expires = room.roomTime + kFloatingTextLifetimeMs;
   addItemToRoom(room, std::move(text), Xyz{fishBox.x, fishBox.y, fishBox.z + fishBox.zd});
 }
@@ -34,14 +28,15 @@ void addRestoredText(LiveRoom& room, const std::string& fishId, const Box& fishB
 
 void setReincarnationPoint(const GameState& state, GameInPlay& gameInPlay, CharacterName characterPickingUp,
                            const std::string& fishId, const SaveClock& clock) {
-  const auto currentRoom = state.characterRooms.find(state.currentCharacterName);
-  if (currentRoom == state.characterRooms.end()) throw Error("the current character is not in any room");
-  const LiveRoom& room = *currentRoom->second;
+  const LiveRoom* current = currentRoom(state);
+  if (current == nullptr) throw Error("the current character is not in any room");
+  const LiveRoom& room = *current;
   const ItemHandle fish = room.find(fishId);
   if (fish == kNoItem) throw Error("the reincarnation fish " + fishId + " is not in the current room");
   const Box fishBox = room.item(fish).box();
 
-  auto point = std::make_shared<SavedGame>(buildSave(state, gameInPlay, clock.nowMs(), PickupOrigin{characterPickingUp, fishId}));
+  auto point =
+      std::make_shared<SavedGame>(buildSave(state, gameInPlay, clock.nowMs(), PickupOrigin{characterPickingUp, fishId}));
   changeSavedRooms(*point, room.id, [&](LiveRoom& saved) { addRestoredText(saved, fishId, fishBox); });
   reincarnationFishEaten(gameInPlay, std::move(point));
 }
