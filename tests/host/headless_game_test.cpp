@@ -2,15 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "built_in_assets.h"
 #include "host/asset_table.h"
 #include "host/headless_loop.h"
-#include "host/packed_assets_fixture.h"
-#include "world/asset_source.h"
 #include "world/error.h"
 
 // The headless game as scripts drive it: input from a script, a recording of the run, its
@@ -21,15 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string fileText(const fs::path& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::fileText;
 
 const AssetTable& builtInAssets() {
-  static const testing::PackedAssetsFixture packed(
-      {{std::string(world::kBuiltInCampaignPath), fileText(TWINNEL_TEST_DATA "/../../assets/campaign/campaign.columnar")}});
-  static const AssetTable table(packed.packed());
+  static const AssetTable table(testing::builtInCampaignAssets().packed());
   return table;
 }
 

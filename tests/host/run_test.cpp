@@ -3,16 +3,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <vector>
 
+#include "built_in_assets.h"
 #include "host/asset_table.h"
 #include "host/headless_loop.h"
-#include "host/packed_assets_fixture.h"
-#include "world/asset_source.h"
 
 namespace twinnel::host {
 namespace {
@@ -32,33 +28,21 @@ Outcome runWith(std::vector<std::string_view> arguments, std::span<const PackedA
   return {status, out.str(), err.str()};
 }
 
-std::string fileText(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The built-in campaign, as the build packs it.
-const PackedAssetsFixture& gameAssets() {
-  static const PackedAssetsFixture assets(
-      {{std::string(world::kBuiltInCampaignPath), fileText(TWINNEL_TEST_DATA "/../../assets/campaign/campaign.columnar")}});
-  return assets;
-}
-
 TEST(Run, PrintsTheVersion) {
-  const Outcome outcome = runWith({"--version"}, gameAssets().packed());
+  const Outcome outcome = runWith({"--version"}, testing::builtInCampaignAssets().packed());
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.out, "twinnel 27.0.0\n");
   EXPECT_EQ(outcome.err, "");
 }
 
 TEST(Run, PrintsTheOptions) {
-  const Outcome outcome = runWith({"--help"}, gameAssets().packed());
+  const Outcome outcome = runWith({"--help"}, testing::builtInCampaignAssets().packed());
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.out.rfind("usage: twinnel", 0), 0u);
 }
 
 TEST(Run, AnswersAnUnknownOptionWithTheUsageAndStatus2) {
-  const Outcome outcome = runWith({"--warp"}, gameAssets().packed());
+  const Outcome outcome = runWith({"--warp"}, testing::builtInCampaignAssets().packed());
   EXPECT_EQ(outcome.status, kUsageExitStatus);
   EXPECT_EQ(outcome.out, "");
   EXPECT_EQ(outcome.err.rfind("twinnel: unknown option \"--warp\"\n\nusage: twinnel", 0), 0u)
@@ -66,7 +50,7 @@ TEST(Run, AnswersAnUnknownOptionWithTheUsageAndStatus2) {
 }
 
 TEST(Run, RunsHeadlessWithoutStartingVideo) {
-  const Outcome outcome = runWith({"--headless", "--frames", "10"}, gameAssets().packed());
+  const Outcome outcome = runWith({"--headless", "--frames", "10"}, testing::builtInCampaignAssets().packed());
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.err, "");
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
@@ -85,7 +69,7 @@ TEST(HeadlessLoop, RunsTheRequestedFramesAt60Hz) {
   LaunchOptions options;
   options.headless = true;
   options.frames = 60;
-  const HeadlessOutcome outcome = runHeadless(options, AssetTable(gameAssets().packed()));
+  const HeadlessOutcome outcome = runHeadless(options, AssetTable(testing::builtInCampaignAssets().packed()));
   EXPECT_EQ(outcome.frames, 60);
   EXPECT_DOUBLE_EQ(outcome.clockMs, 1000.0);
 }
