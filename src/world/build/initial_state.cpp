@@ -42,7 +42,7 @@ MonsterPayload monsterState(const MonsterConfig& config) {
 
 EmitterPayload emitterState(const EmitterConfig& config) {
   return {config.emits, config.period, *config.delay, *config.maximum, config.maximumAtOnce,
-          *config.delay - config.period, 0};
+          *config.delay - config.period, 0, std::nullopt};
 }
 
 void applyTypeState(LiveItem& item) {
@@ -51,9 +51,9 @@ void applyTypeState(LiveItem& item) {
   switch (item.type) {
     case joystick:
     case teleporter:
-    case portableTeleporter: item.payload = ConfigCopyPayload{config, false}; break;
+    case portableTeleporter: item.payload = ConfigCopyPayload{config, false, std::nullopt}; break;
     case conveyor:
-      item.payload = ConfigCopyPayload{config, false};
+      item.payload = ConfigCopyPayload{config, false, std::nullopt};
       state.disappearing = std::get<ConveyorConfig>(config).disappearing;
       break;
     case emitter: item.payload = emitterState(std::get<EmitterConfig>(config)); break;
@@ -83,7 +83,7 @@ void applyTypeState(LiveItem& item) {
       state.vels.set(Velocity::lift, {});
       break;
     }
-    case lamp: item.payload = LampPayload{*std::get<LampConfig>(config).activated}; break;
+    case lamp: item.payload = LampPayload{*std::get<LampConfig>(config).activated, std::nullopt}; break;
     case mirror: item.payload = MirrorPayload{std::get<MirrorConfig>(config).orientation, kNever}; break;
     case charles: item.payload = CharlesPayload{towardsVector(), *std::get<CharlesConfig>(config).activated}; break;
     case deadlyBlock: item.payload = DeadlyBlockPayload{*std::get<DeadlyBlockConfig>(config).disabled}; break;

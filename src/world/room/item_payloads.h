@@ -120,6 +120,10 @@ struct MonsterPayload {
   double timeOfLastDirectionChange = 0;
   Xyz facing;
   bool wouldPickUpNext = false;
+  // Milliseconds of touching since the last turn; unset until the first turn.
+  std::optional<double> durationOfTouch;
+  // Hit by a fired doughnut: stands still for the rest of the room visit.
+  bool busyLickingDoughnutsOffFace = false;
 };
 
 struct MovingPlatformPayload {
@@ -127,6 +131,7 @@ struct MovingPlatformPayload {
   bool activated = false;
   bool everActivated = false;
   Xyz facing;
+  std::optional<double> durationOfTouch;
 };
 
 // Items viroz may pick up show a highlight when they are next in line.
@@ -141,7 +146,8 @@ struct ConfigCopyPayload {
   static constexpr std::array kTypes{ItemType::joystick, ItemType::teleporter, ItemType::portableTeleporter,
                                      ItemType::conveyor};
   ItemConfig copy = UntypedConfig{};
-  bool wouldPickUpNext = false;  // portable teleporters only
+  bool wouldPickUpNext = false;                // portable teleporters only
+  std::optional<Xyz> lastPushDirection;        // joysticks only
 };
 
 enum class VerticalDirection : std::uint8_t { up, down };
@@ -169,6 +175,8 @@ struct EmitterPayload {
   std::optional<double> maximumAtOnce;
   double lastEmittedAtRoomTime = 0;
   double quantityEmitted = 0;
+  // When the current character stepped inside, for emitters that work only then.
+  std::optional<double> playerInsideAtRoomTime;
 };
 
 struct TimerPayload {
@@ -194,12 +202,46 @@ struct ButtonPayload {
 struct LampPayload {
   static constexpr std::array kTypes{ItemType::lamp};
   bool activated = true;
+  std::optional<std::string> firstBeam;  // id of the first beam of its chain
+};
+
+// How a straight run of light ends.
+enum class BeamEnd : std::uint8_t { none, terminus, reflectLeft, reflectRight };
+
+template <>
+struct EnumNames<BeamEnd> {
+  static constexpr std::string_view kind = "beam end";
+  static constexpr std::array<NamedValue<BeamEnd>, 4> values{{{"none", BeamEnd::none},
+                                                              {"terminus", BeamEnd::terminus},
+                                                              {"reflect-left", BeamEnd::reflectLeft},
+                                                              {"reflect-right", BeamEnd::reflectRight}}};
+};
+
+// One straight run of a lamp's light; the lamp rebuilds its chain every sub-step.
+struct LightBeamPayload {
+  static constexpr std::array kTypes{ItemType::lightBeam};
+  Xyz direction;             // config
+  std::string sourceItemId;  // config: the lamp
+  BeamEnd end = BeamEnd::none;
+  std::optional<std::string> next;  // id of the next run of the chain
+};
+
+enum class FlipDirection : std::uint8_t { clockwise, anticlockwise };
+
+template <>
+struct EnumNames<FlipDirection> {
+  static constexpr std::string_view kind = "flip direction";
+  static constexpr std::array<NamedValue<FlipDirection>, 2> values{
+      {{"clockwise", FlipDirection::clockwise}, {"anticlockwise", FlipDirection::anticlockwise}}};
 };
 
 struct MirrorPayload {
   static constexpr std::array kTypes{ItemType::mirror};
   MirrorOrientation orientation = MirrorOrientation::awayLeft;
   double lastFlippedAtRoomTime = kNever;
+  // The flip animation: which way it turns and when it started.
+  FlipDirection flipDirection = FlipDirection::clockwise;
+  double flippedAtRoomTime = kNever;
 };
 
 struct CharlesPayload {
@@ -260,7 +302,7 @@ struct FloorPayload {
 using ItemPayload =
     std::variant<NoPayload, CharacterPayload, MonsterPayload, MovingPlatformPayload, CarryablePayload,
                  ConfigCopyPayload, LiftPayload, EmitterPayload, TimerPayload, SwitchPayload, ButtonPayload,
-                 LampPayload, MirrorPayload, CharlesPayload, DeadlyBlockPayload, SoundEffectPayload,
+                 LampPayload, LightBeamPayload, MirrorPayload, CharlesPayload, DeadlyBlockPayload, SoundEffectPayload,
                  DoorPartPayload, PortalPayload, FloorPayload>;
 
 // The empty payload of the alternative that serves the type.

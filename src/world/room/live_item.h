@@ -58,6 +58,7 @@ struct CommonState {
   bool stoodOnByFixedEmpty = false;
   std::optional<Disappearing> disappearing;
   double switchedAtRoomTime = kNever;
+  std::optional<SwitchSetting> switchedSetting;  // what the last device to change it applied
   double stoodOnUntilRoomTime = kNever;
   ActedOnAt actedOnAt;
   // Free items, lifts and fired doughnuts move by these.
@@ -77,6 +78,7 @@ struct FreeState {
 struct LiveItem {
   std::string id;
   std::optional<std::string> jsonItemId;
+  std::optional<std::string> createdByEmitter;  // the id of the emitter that made it
   ItemType type = ItemType::block;
   // The description's configuration; program-made types keep theirs untyped.
   ItemConfig config = UntypedConfig{};

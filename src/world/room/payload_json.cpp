@@ -112,7 +112,9 @@ struct PayloadFields<MonsterPayload> {
   using P = MonsterPayload;
   static constexpr std::tuple state{FieldOf{"activated", &P::activated}, FieldOf{"everActivated", &P::everActivated},
                                     FieldOf{"timeOfLastDirectionChange", &P::timeOfLastDirectionChange},
-                                    FieldOf{"facing", &P::facing}, FieldOf{"wouldPickUpNext", &P::wouldPickUpNext}};
+                                    FieldOf{"facing", &P::facing}, FieldOf{"wouldPickUpNext", &P::wouldPickUpNext},
+                                    FieldOf{"durationOfTouch", &P::durationOfTouch},
+                                    FieldOf{"busyLickingDoughnutsOffFace", &P::busyLickingDoughnutsOffFace}};
   static constexpr std::tuple<> config{};
 };
 
@@ -120,7 +122,7 @@ template <>
 struct PayloadFields<MovingPlatformPayload> {
   using P = MovingPlatformPayload;
   static constexpr std::tuple state{FieldOf{"activated", &P::activated}, FieldOf{"everActivated", &P::everActivated},
-                                    FieldOf{"facing", &P::facing}};
+                                    FieldOf{"facing", &P::facing}, FieldOf{"durationOfTouch", &P::durationOfTouch}};
   static constexpr std::tuple<> config{};
 };
 
@@ -133,7 +135,8 @@ struct PayloadFields<CarryablePayload> {
 template <>
 struct PayloadFields<ConfigCopyPayload> {
   static constexpr std::tuple state{FieldOf{"copy", &ConfigCopyPayload::copy},
-                                    FieldOf{"wouldPickUpNext", &ConfigCopyPayload::wouldPickUpNext}};
+                                    FieldOf{"wouldPickUpNext", &ConfigCopyPayload::wouldPickUpNext},
+                                    FieldOf{"lastPushDirection", &ConfigCopyPayload::lastPushDirection}};
   static constexpr std::tuple<> config{};
 };
 
@@ -153,7 +156,8 @@ struct PayloadFields<EmitterPayload> {
                                     FieldOf{"maximum", &P::maximum},
                                     FieldOf{"maximumAtOnce", &P::maximumAtOnce},
                                     FieldOf{"lastEmittedAtRoomTime", &P::lastEmittedAtRoomTime},
-                                    FieldOf{"quantityEmitted", &P::quantityEmitted}};
+                                    FieldOf{"quantityEmitted", &P::quantityEmitted},
+                                    FieldOf{"playerInsideAtRoomTime", &P::playerInsideAtRoomTime}};
   static constexpr std::tuple<> config{};
 };
 
@@ -182,14 +186,24 @@ struct PayloadFields<ButtonPayload> {
 
 template <>
 struct PayloadFields<LampPayload> {
-  static constexpr std::tuple state{FieldOf{"activated", &LampPayload::activated}};
+  static constexpr std::tuple state{FieldOf{"activated", &LampPayload::activated},
+                                    FieldOf{"firstBeam", &LampPayload::firstBeam}};
   static constexpr std::tuple<> config{};
+};
+
+template <>
+struct PayloadFields<LightBeamPayload> {
+  static constexpr std::tuple state{FieldOf{"end", &LightBeamPayload::end}, FieldOf{"next", &LightBeamPayload::next}};
+  static constexpr std::tuple config{FieldOf{"direction", &LightBeamPayload::direction},
+                                     FieldOf{"sourceItemId", &LightBeamPayload::sourceItemId}};
 };
 
 template <>
 struct PayloadFields<MirrorPayload> {
   static constexpr std::tuple state{FieldOf{"orientation", &MirrorPayload::orientation},
-                                    FieldOf{"lastFlippedAtRoomTime", &MirrorPayload::lastFlippedAtRoomTime}};
+                                    FieldOf{"lastFlippedAtRoomTime", &MirrorPayload::lastFlippedAtRoomTime},
+                                    FieldOf{"flipDirection", &MirrorPayload::flipDirection},
+                                    FieldOf{"flippedAtRoomTime", &MirrorPayload::flippedAtRoomTime}};
   static constexpr std::tuple<> config{};
 };
 

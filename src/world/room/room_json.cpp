@@ -97,6 +97,7 @@ Json commonStateToJson(const CommonState& state, const LiveRoom& room) {
                {"vels", velsToJson(state.vels)}};
   writeLiveMember(json, "expires", state.expires);
   writeLiveMember(json, "disappearing", state.disappearing);
+  writeLiveMember(json, "switchedSetting", state.switchedSetting);
   if (state.stoodOnByFixedEmpty) json["stoodOnByFixedEmpty"] = true;
   return json;
 }
@@ -108,6 +109,7 @@ void readCommonState(const Json& json, ItemType type, CommonState& state, Pendin
   readLiveMember(findField(json, "disappearing"), state.disappearing, type);
   readLiveMember(findField(json, "stoodOnByFixedEmpty"), state.stoodOnByFixedEmpty, type);
   readLiveMember(findField(json, "switchedAtRoomTime"), state.switchedAtRoomTime, type);
+  readLiveMember(findField(json, "switchedSetting"), state.switchedSetting, type);
   readLiveMember(findField(json, "stoodOnUntilRoomTime"), state.stoodOnUntilRoomTime, type);
   refs.stoodOnBy = readIds(findField(json, "stoodOnBy"));
   if (const Json* acted = findField(json, "actedOnAt"); acted != nullptr && acted->is_object()) {
@@ -181,6 +183,7 @@ LiveItem readItem(const Json& json, PendingRefs& refs) {
   item.type = LiveValue<ItemType>::read(json.at("type"), ItemType::block);
   const ItemType type = item.type;
   readLiveMember(findField(json, "jsonItemId"), item.jsonItemId, type);
+  readLiveMember(findField(json, "createdByEmitter"), item.createdByEmitter, type);
   const Json* state = findField(json, "state");
   const Json& stateJson = state != nullptr && state->is_object() ? *state : Json::object();
   const Json* config = findField(json, "config");
@@ -266,6 +269,7 @@ Json toJson(const LiveItem& item, const LiveRoom& room) {
                {"castsWholeShadows", item.castsWholeShadows},
                {"castsShadowWhileStoodOn", item.castsShadowWhileStoodOn}};
   writeLiveMember(json, "jsonItemId", item.jsonItemId);
+  writeLiveMember(json, "createdByEmitter", item.createdByEmitter);
   writeLiveMember(json, "position", item.position);
   writeLiveMember(json, "fixedZIndex", item.fixedZIndex);
   if (item.shadowCastTexture) json["shadowCastTexture"] = shadowCastTextureToJson(*item.shadowCastTexture);
