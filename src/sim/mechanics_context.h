@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/player_controls.h"
+#include "world/game/game_in_play.h"
 #include "world/game/game_state.h"
 #include "world/room/live_room.h"
 
@@ -13,8 +14,11 @@ struct MechanicsContext {
   double dt = 0;
   // The player's input; null unless the item is the current character.
   PlayerControls* controls = nullptr;
+  // Campaign progress, which some monsters heed; null reads as nothing liberated yet.
+  const world::GameInPlay* gameInPlay = nullptr;
 
   bool isCurrentCharacter() const { return controls != nullptr; }
+  bool planetLiberated(world::Planet planet) const;
 };
 
 }  // namespace twinnel::sim

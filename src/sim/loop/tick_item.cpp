@@ -55,7 +55,7 @@ bool applyResults(LiveItem& item, const MechanicsResults& results, Xyz& displace
 
 void tickItem(Simulation& simulation, world::LiveRoom& room, world::ItemHandle handle, double dt) {
   PlayerControls* controls = isCurrentCharacter(simulation.game, room.item(handle)) ? &simulation.controls : nullptr;
-  MechanicsContext context{simulation.game, room, dt, controls};
+  MechanicsContext context{simulation.game, room, dt, controls, simulation.gameInPlay};
   MechanicsResults results;
   runItemMechanics(context, handle, simulation.moveScratch.neighbourhood, results);
   if (!room.contains(handle)) return;
