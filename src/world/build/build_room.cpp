@@ -3,6 +3,7 @@
 #include "world/build/items_from_json.h"
 #include "world/build/room_extras.h"
 #include "world/catalogue/json_codec.h"
+#include "world/light/lamp_beams.h"
 #include "world/room/room_operations.h"
 #include "world/room/standing.h"
 #include "world/room/type_rules.h"
@@ -60,7 +61,7 @@ LiveRoom buildRoom(std::shared_ptr<const nlohmann::json> roomJson, const BuildIn
   // Building starts the room afresh: nothing has moved yet.
   live.progression = 0;
   for (const ItemHandle handle : live.itemsInOrder()) live.item(handle).state.movedOrResizedOnProgression = 0;
-  if (inputs.castLightBeams) inputs.castLightBeams(live);
+  castEveryLampsBeams(live);
   return live;
 }
 
