@@ -5,6 +5,7 @@
 #include "sim/movers/target_choice.h"
 #include "sim/movers/toaster.h"
 #include "sim/movers/unknown_value.h"
+#include "world/geometry/boxes.h"
 #include "world/room/type_rules.h"
 
 namespace twinnel::sim {
@@ -23,7 +24,7 @@ void switchOn(world::LiveRoom& room, world::ItemHandle handle, MoverParts& mover
 void activateWhenPlayerNear(world::LiveRoom& room, world::ItemHandle handle, MoverParts& mover) {
   if (mover.activated || mover.everActivated) return;
   const world::Box& own = mover.item.box();
-  const world::ItemHandle target = chooseTarget(room, {own.x, own.y, own.z});
+  const world::ItemHandle target = chooseTarget(room, world::boxPosition(own));
   if (target == world::kNoItem) return;
   const world::Box& theirs = room.item(target).box();
   if (std::abs(theirs.x - own.x) < kNearbyReach && std::abs(theirs.y - own.y) < kNearbyReach) {

@@ -4,6 +4,7 @@
 
 #include "sim/movers/movement_patterns.h"
 #include "sim/movers/target_choice.h"
+#include "world/geometry/boxes.h"
 #include "world/geometry/vectors.h"
 
 namespace twinnel::sim {
@@ -37,7 +38,7 @@ double analogueChaseStrength(double cityBlockDistance) {
 world::Xyz analogueChase(MoverStep& step, bool flees) {
   if (standsOnNothing(step.item())) return world::kZeroXyz;
   const world::Box& own = step.item().box();
-  const world::ItemHandle target = chooseTarget(step.context.room, {own.x, own.y, own.z});
+  const world::ItemHandle target = chooseTarget(step.context.room, world::boxPosition(own));
   if (target == world::kNoItem) return world::kZeroXyz;
 
   const world::Box& theirs = step.context.room.item(target).box();

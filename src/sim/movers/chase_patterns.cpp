@@ -5,6 +5,7 @@
 #include "sim/movers/movement_patterns.h"
 #include "sim/movers/target_choice.h"
 #include "world/game/character_name.h"
+#include "world/geometry/boxes.h"
 #include "world/geometry/direction_of_vector.h"
 #include "world/geometry/direction_vectors.h"
 #include "world/geometry/vectors.h"
@@ -29,8 +30,6 @@ double chaseSign(double value) { return value > 0 ? 1 : value < 0 ? -1 : 0; }
 
 Xyz horizontalOffset(const world::Box& from, const world::Box& to) { return {to.x - from.x, to.y - from.y, 0}; }
 
-Xyz boxPosition(const world::Box& box) { return {box.x, box.y, box.z}; }
-
 double tripWireSpeed() { return speedsOfMonster(world::MonsterKind::homingBot).value().ground; }
 
 }  // namespace
@@ -51,7 +50,7 @@ world::Xyz trippedChase(MoverStep& step) {
 world::Xyz axisChase(MoverStep& step) {
   if (standsOnNothing(step.item())) return world::kZeroXyz;
   const world::LiveRoom& room = step.context.room;
-  const world::ItemHandle target = chooseTarget(room, boxPosition(step.item().box()));
+  const world::ItemHandle target = chooseTarget(room, world::boxPosition(step.item().box()));
   double& lastTurn = *step.mover.timeOfLastDirectionChange;
   if (target == world::kNoItem || step.roomTime() - lastTurn < kAxisTurnIntervalMs) return step.walking;
 
@@ -70,7 +69,7 @@ world::Xyz axisChase(MoverStep& step) {
 
 world::Xyz turnToTarget(MoverStep& step) {
   const world::LiveRoom& room = step.context.room;
-  const world::ItemHandle target = chooseTarget(room, boxPosition(step.item().box()));
+  const world::ItemHandle target = chooseTarget(room, world::boxPosition(step.item().box()));
   if (target != world::kNoItem) {
     const Xyz d = horizontalOffset(step.item().box(), room.item(target).box());
     step.mover.facing = world::unitVectorOf(static_cast<world::DirectionXy4>(world::directionNumberXy4Of(d.x, d.y)));

@@ -15,14 +15,16 @@ using world::VerticalDirection;
 // The speed that brings the lift to rest exactly at the end of its remaining travel.
 double liftBrakingSpeed(double remaining) { return std::sqrt(2 * kLiftAccel * std::max(0.0, remaining)); }
 
+// The new speed comes first in each min and max below, so that a bad number carries through to
+// the check instead of hiding behind the limit.
 double liftSpeedUp(double current, double remaining, double dt) {
   if (remaining <= kLiftBrakingDistance) return std::max(kLiftCreepSpeed, liftBrakingSpeed(remaining));
-  return std::min(kLiftMaxSpeed, current + kLiftAccel * dt);
+  return std::min(current + kLiftAccel * dt, kLiftMaxSpeed);
 }
 
 double liftSpeedDown(double current, double remaining, double dt) {
   if (remaining <= kLiftBrakingDistance) return std::min(-kLiftCreepSpeed, -liftBrakingSpeed(remaining));
-  return std::max(-kLiftMaxSpeed, current - kLiftAccel * dt);
+  return std::max(current - kLiftAccel * dt, -kLiftMaxSpeed);
 }
 
 }  // namespace

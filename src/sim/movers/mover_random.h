@@ -9,7 +9,9 @@
 namespace twinnel::sim {
 
 // The first draw of the sub-step, in [0, 1).
-inline double moverDraw(const world::LiveItem& item, double roomTime) { return world::hashOfTime(item.hash + roomTime); }
+inline double moverDraw(const world::LiveItem& item, double roomTime) {
+  return world::hashOfTime(item.hash + roomTime);
+}
 
 // The draw after `previous`, for a second choice in the same sub-step.
 inline double nextMoverDraw(double previous) { return world::hashOfTime(previous); }
