@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "mover_fixtures.h"
+#include "sim/characters/speed_table.h"
 #include "sim/movers/movement_patterns.h"
 #include "sim/movers/target_choice.h"
 #include "world/geometry/direction_vectors.h"
@@ -21,8 +22,8 @@ using world::MonsterKind;
 using world::MonsterMovement;
 using world::Xyz;
 
-constexpr double kHomingBotSpeed = 0.05;
-constexpr double kStandardSpeed = 0.03;
+constexpr double kHomingBotSpeed = speedsForMultiplier(2).ground;
+constexpr double kStandardSpeed = speedsForMultiplier(1).ground;
 
 TEST(MoverTripWire, AHomingBotWaitsForACharacterToLineUpThenRunsUntilItHitsSomething) {
   MoverRoom t;
@@ -177,7 +178,8 @@ TEST(MoverTurnToPlayer, FacesTheCharacterAndNeverWalks) {
                world::DirectionXy4::towards);
   t.addStandingCharacter("viroz", ItemType::viroz, {130, 110, 0});
   t.stepMover("watcher");
-  EXPECT_EQ(t.monster("watcher").facing, world::unitVectorOf(world::DirectionXy4::right));
+  // The character is towards +x, which the game calls left.
+  EXPECT_EQ(t.monster("watcher").facing, world::unitVectorOf(world::DirectionXy4::left));
   EXPECT_EQ(t.walking("watcher"), Xyz{});
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "mover_fixtures.h"
+#include "sim/characters/speed_table.h"
 #include "world/geometry/direction_vectors.h"
 #include "world/geometry/vectors.h"
 
@@ -22,7 +23,8 @@ using world::MonsterKind;
 using world::MonsterMovement;
 using world::Xyz;
 
-constexpr double kDalekSpeed = (0.8 * std::numbers::sqrt2 + 0.4) * 0.025;
+constexpr double kDalekSpeed = speedsForMultiplier(std::numbers::sqrt2).ground;
+constexpr double kPlatformSpeed = speedsForMultiplier(1).ground;
 
 bool isOneOf(const Xyz& unit, std::span<const DirectionXy8> directions) {
   for (const DirectionXy8 direction : directions) {
@@ -99,7 +101,7 @@ TEST(MoverWalkAlongFacing, APlatformWalksItsStartDirectionAtItsSpeed) {
   MoverRoom t;
   t.addPlatform("platform", world::PlatformMovement::backForth, world::DirectionXy4::away, {100, 100, 0});
   t.stepMover("platform");
-  EXPECT_EQ(t.walking("platform"), world::scaleXyz(world::unitVectorOf(world::DirectionXy4::away), 0.03));
+  EXPECT_EQ(t.walking("platform"), world::scaleXyz(world::unitVectorOf(world::DirectionXy4::away), kPlatformSpeed));
 }
 
 TEST(MoverWalkAlongFacing, FollowsAFacingThatASwitchTurned) {
@@ -109,7 +111,7 @@ TEST(MoverWalkAlongFacing, FollowsAFacingThatASwitchTurned) {
   std::get<world::MovingPlatformPayload>(t.item("platform").payload).facing =
       world::unitVectorOf(world::DirectionXy4::left);
   t.stepMover("platform");
-  EXPECT_EQ(t.walking("platform"), world::scaleXyz(world::unitVectorOf(world::DirectionXy4::left), 0.03));
+  EXPECT_EQ(t.walking("platform"), world::scaleXyz(world::unitVectorOf(world::DirectionXy4::left), kPlatformSpeed));
 }
 
 TEST(MoverDiagonalPatrol, ADalekHittingAWallOnItsXSideReversesOnlyX) {

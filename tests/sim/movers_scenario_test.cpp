@@ -44,12 +44,23 @@ TEST(MoverScenario, ACybermanWaitingForThePlayerSwitchesOnWhenZozoIsNear) {
   EXPECT_NEAR(world::lengthXyz(walkingOf(game, "cyberman")), 0.03, 1e-12);
 }
 
-TEST(MoverScenario, ALiftRisesToItsTopAndTurnsDown) {
+// Runs frames until the lift's direction is `direction`, for at most `limitMs`; gives the time.
+double runUntilLiftTurns(TestGame& game, world::VerticalDirection direction, double limitMs) {
+  double elapsed = 0;
+  while (payloadOf<world::LiftPayload>(game, "lift").direction != direction && elapsed < limitMs) {
+    game.frame(1000.0 / 60);
+    elapsed += 1000.0 / 60;
+  }
+  return elapsed;
+}
+
+TEST(MoverScenario, ALiftRisesToItsTopTurnsDownAndComesBack) {
   TestGame game = testing::deviceGameWith({{"lift", describedItem("lift", 2, 2, 0, {{"bottom", 0}, {"top", 2}})}});
-  game.run(500);
-  EXPECT_GT(game.item("lift").box().z, 0);
-  game.run(3000);
-  EXPECT_EQ(payloadOf<world::LiftPayload>(game, "lift").direction, world::VerticalDirection::down);
+  // Two blocks of travel, braking all the way: about 1.36 s a leg.
+  EXPECT_NEAR(runUntilLiftTurns(game, world::VerticalDirection::down, 3000), 1360, 50);
+  EXPECT_NEAR(game.item("lift").box().z, 24, 0.1);
+  EXPECT_NEAR(runUntilLiftTurns(game, world::VerticalDirection::up, 3000), 1360, 50);
+  EXPECT_NEAR(game.item("lift").box().z, 0, 0.1);
   EXPECT_FALSE(game.loop->failure().has_value());
 }
 
