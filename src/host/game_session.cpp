@@ -26,10 +26,12 @@ GameSession::GameSession(const LaunchOptions& launch, const world::AssetSource& 
     : gameInPlay_(world::initialGameInPlay()) {
   const sim::GameStart start = gameStartFor(launch);
   world::gameStarted(gameInPlay_, start.locator);
-  game_ = sim::gameMain(start, world::CampaignSources{assets}, gameInPlay_, controls_);
+  game_ = sim::gameMain(start, world::CampaignSources{assets}, gameInPlay_, controls_, nullptr, &events_);
+  events_.watch(game_->gameState());
 }
 
 sim::FrameOutcome GameSession::frame(const input::InputDevices& devices, double elapsedMs, double nowMs) {
+  clock_.now = nowMs;
   tracker_.snapshot(devices, input::InputSettings{&input::defaultInputAssignment()}, nowMs);
   const sim::FrameOutcome outcome = game_->frame(elapsedMs, {});
   if (game_->failure()) throw *game_->failure();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/launch_options.h"
+#include "host/progress_events.h"
 #include "input/input_devices.h"
 #include "input/input_state_tracker.h"
 #include "input/tracker_controls.h"
@@ -32,9 +33,18 @@ class GameSession {
   const sim::GameApi& game() const { return *game_; }
 
  private:
+  // Reads the time of the frame being played.
+  class FrameClock : public world::SaveClock {
+   public:
+    double nowMs() const override { return now; }
+    double now = 0;
+  };
+
   input::InputStateTracker tracker_;
   input::TrackerControls controls_{tracker_};
   world::GameInPlay gameInPlay_;
+  FrameClock clock_;
+  ProgressEvents events_{gameInPlay_, clock_};
   std::unique_ptr<sim::GameApi> game_;
 };
 

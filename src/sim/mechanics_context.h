@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/devices/user_settings.h"
 #include "sim/player_controls.h"
 #include "world/game/game_in_play.h"
 #include "world/game/game_state.h"
@@ -16,6 +17,8 @@ struct MechanicsContext {
   PlayerControls* controls = nullptr;
   // Campaign progress, which some monsters heed; null reads as nothing liberated yet.
   const world::GameInPlay* gameInPlay = nullptr;
+  // Where in-store devices act; null: they do nothing.
+  UserSettings* settings = nullptr;
 
   bool isCurrentCharacter() const { return controls != nullptr; }
   bool planetLiberated(world::Planet planet) const;

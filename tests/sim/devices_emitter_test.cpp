@@ -27,23 +27,36 @@ nlohmann::json textEmitter(nlohmann::json config) {
   return describedItem("emitter", 2, 2, 0, std::move(config));
 }
 
-std::size_t emittedCount(TestGame& game, ItemType type) { return countEmittedBy(game.room(), type, "maker"); }
+bool madeByMaker(const world::LiveItem& item, ItemType type) {
+  return item.type == type && item.createdByEmitter == std::optional<std::string>("maker");
+}
+
+std::size_t emittedCount(TestGame& game, ItemType type) {
+  std::size_t count = 0;
+  for (const world::ItemHandle handle : game.room().itemsInOrder()) count += madeByMaker(game.room().item(handle), type);
+  EXPECT_LE(count, countEmittedBy(game.room(), "maker"));
+  return count;
+}
 
 // Takes every item the emitter made out of the room, as if destroyed.
 void destroyEmitted(TestGame& game, ItemType type) {
   std::vector<std::string> ids;
   for (const world::ItemHandle handle : game.room().itemsInOrder()) {
-    if (isEmittedBy(game.room().item(handle).id, type, "maker")) ids.push_back(game.room().item(handle).id);
+    if (madeByMaker(game.room().item(handle), type)) ids.push_back(game.room().item(handle).id);
   }
   for (const std::string& id : ids) world::removeItemFromRoom(game.room(), id);
 }
 
 TEST(DeviceEmitter, NamesItsItemsAfterItselfTheCountAndTheTime) {
-  EXPECT_TRUE(isEmittedBy("monster/maker-0-3000", ItemType::monster, "maker"));
-  EXPECT_FALSE(isEmittedBy("ball/maker-0-3000", ItemType::monster, "maker"));
-  EXPECT_FALSE(isEmittedBy("monster/maker-1-0-3000", ItemType::monster, "maker"));
-  EXPECT_FALSE(isEmittedBy("monster/maker-0", ItemType::monster, "maker"));
-  EXPECT_FALSE(isEmittedBy("monster/makers-0-3000", ItemType::monster, "maker"));
+  TestGame game = testing::deviceGameWith({{"maker", textEmitter({{"period", 1000}})}});
+  game.run(1010);
+  ASSERT_EQ(emittedCount(game, ItemType::floatingText), 1U);
+  for (const world::ItemHandle handle : game.room().itemsInOrder()) {
+    const world::LiveItem& item = game.room().item(handle);
+    if (madeByMaker(item, ItemType::floatingText)) {
+      EXPECT_EQ(item.id, "floatingText/maker-0-1000");
+    }
+  }
 }
 
 TEST(DeviceEmitter, MakesADalekEveryPeriodUntilItsMaximumEvenIfTheyWereDestroyed) {
@@ -67,7 +80,7 @@ TEST(DeviceEmitter, PlacesItsItemCentredOverItselfWithTheOffset) {
   const world::LiveItem& maker = game.item("maker");
   for (const world::ItemHandle handle : game.room().itemsInOrder()) {
     const world::LiveItem& item = game.room().item(handle);
-    if (!isEmittedBy(item.id, ItemType::monster, "maker")) continue;
+    if (!madeByMaker(item, ItemType::monster)) continue;
     EXPECT_DOUBLE_EQ(item.box().x + item.box().xd / 2, maker.box().x + 16);
     EXPECT_DOUBLE_EQ(item.box().y + item.box().yd / 2, maker.box().y);
     EXPECT_TRUE(item.free.has_value());
@@ -98,7 +111,7 @@ TEST(DeviceEmitter, FloatingTextsAppearNowAndExpireThreeSecondsLater) {
   ASSERT_EQ(emittedCount(game, ItemType::floatingText), 1U);
   for (const world::ItemHandle handle : game.room().itemsInOrder()) {
     const world::LiveItem& item = game.room().item(handle);
-    if (!isEmittedBy(item.id, ItemType::floatingText, "maker")) continue;
+    if (!madeByMaker(item, ItemType::floatingText)) continue;
     const auto& config = std::get<world::FloatingTextConfig>(item.config);
     ASSERT_TRUE(config.appearanceRoomTime.has_value());
     EXPECT_GT(*config.appearanceRoomTime, 1000);
@@ -114,6 +127,32 @@ TEST(DeviceEmitter, ADelayBringsTheFirstEmissionForward) {
   EXPECT_EQ(emittedCount(game, ItemType::floatingText), 0U);
   game.run(20);
   EXPECT_EQ(emittedCount(game, ItemType::floatingText), 1U);
+}
+
+// The emitter covers the block zozo stands in when zozo walks one block away (towards +x).
+TEST(DeviceEmitter, WorksOnlyWhileTheCurrentCharacterIsInsideAndStartsAfreshOnEachVisit) {
+  nlohmann::json emitter = textEmitter({{"period", 1000}, {"whenPlayerInside", true}, {"times", {{"x", 1}, {"y", 1}, {"z", 1}}}});
+  emitter["position"] = {{"x", 0}, {"y", 0}, {"z", 0}};
+  TestGame game = testing::deviceGameWith({{"maker", emitter}});
+  const world::Xyz outside{40, 0, game.item("zozo").box().z};
+  world::setItemPosition(game.room(), game.room().find("zozo"), outside);
+  game.run(2500);
+  EXPECT_EQ(emittedCount(game, ItemType::floatingText), 0U);
+  EXPECT_FALSE(payloadOf<world::EmitterPayload>(game, "maker").playerInsideAtRoomTime);
+
+  world::setItemPosition(game.room(), game.room().find("zozo"), {0, 0, outside.z});
+  game.run(50);
+  const auto& state = payloadOf<world::EmitterPayload>(game, "maker");
+  ASSERT_TRUE(state.playerInsideAtRoomTime);
+  EXPECT_GT(*state.playerInsideAtRoomTime, 2500);
+  game.run(900);
+  EXPECT_EQ(emittedCount(game, ItemType::floatingText), 0U) << "a period passes after stepping in";
+  game.run(100);
+  EXPECT_EQ(emittedCount(game, ItemType::floatingText), 1U);
+
+  world::setItemPosition(game.room(), game.room().find("zozo"), outside);
+  game.run(20);
+  EXPECT_FALSE(payloadOf<world::EmitterPayload>(game, "maker").playerInsideAtRoomTime);
 }
 
 }  // namespace

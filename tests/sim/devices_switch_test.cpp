@@ -12,16 +12,12 @@
 namespace twinnel::sim {
 namespace {
 
+using testing::kFrameMs;
 using testing::payloadOf;
+using testing::RecordedSettings;
 using testing::TestGame;
 using world::SwitchSetting;
 using world::testing::describedItem;
-
-class RecordedSettings : public UserSettings {
- public:
-  void toggleUserSetting(std::string_view path) override { toggled.emplace_back(path); }
-  std::vector<std::string> toggled;
-};
 
 TestGame switchGame(nlohmann::json config) {
   config["modifies"] = {{{"expectType", "lamp"}, {"activates", true}}};
@@ -38,7 +34,6 @@ class DeviceSwitch : public ::testing::Test {
     }
   }
 
-  static constexpr double kFrameMs = 1000.0 / 60;
   RecordedSettings settings;
 };
 

@@ -16,7 +16,7 @@ using world::Velocity;
 using world::testing::describedItem;
 using world::testing::gameRoom;
 
-constexpr double kFrameMs = 1000.0 / 60;
+using testing::kFrameMs;
 
 world::Campaign roomWith(const std::string& which, double z, nlohmann::json extra = nlohmann::json::object()) {
   extra[which] = describedItem("player", 1, 1, z, {{"which", which}});

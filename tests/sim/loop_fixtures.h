@@ -11,11 +11,16 @@
 
 namespace twinnel::sim::testing {
 
+// One display frame at 60 frames a second.
+inline constexpr double kFrameMs = 1000.0 / 60;
+
 // A game started afresh from a campaign, with its main loop, run at game speed 1 so that
 // real and game milliseconds agree.
 class TestGame {
  public:
-  explicit TestGame(const world::Campaign& campaign, const world::GameOptions& options = {}) {
+  explicit TestGame(const world::Campaign& campaign, const world::GameOptions& options = {},
+                    SimulationEvents* reportTo = nullptr)
+      : events(reportTo) {
     world::makeGameState(campaign, options, nullptr, state);
     loop.emplace(state, controls, touches, events);
   }

@@ -26,5 +26,6 @@ inline constexpr double kVisualTurnRate = 0.009;  // rad/ms
 inline constexpr double kShieldMs = 60000;  // in the character's own game time
 inline constexpr double kFastStepsPx = 1600;
 inline constexpr double kRecentDeathMs = 1500;
+inline constexpr double kDyingMs = 720;  // the death animation, in room time
 
 }  // namespace twinnel::sim

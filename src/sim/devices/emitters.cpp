@@ -1,13 +1,16 @@
 #include "sim/devices/emitters.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "sim/devices/emitted_items.h"
 #include "world/build/add_json_item.h"
+#include "world/build/floating_text.h"
 #include "world/catalogue/config_json.h"
 #include "world/error.h"
 #include "world/geometry/boxes.h"
+#include "world/room/box_overlap.h"
 #include "world/geometry/units.h"
 #include "world/geometry/vectors.h"
 #include "world/room/hashes.h"
@@ -17,8 +20,6 @@
 namespace twinnel::sim {
 
 namespace {
-
-constexpr double kFloatingTextLifeMs = 3000;
 
 const world::IdSet& collectedPickupsIn(const world::GameState& game, const world::LiveRoom& room) {
   static const world::IdSet kNone;
@@ -54,8 +55,9 @@ world::ItemHandle buildEmitted(MechanicsContext& context, world::ItemHandle emit
   // Adding may have moved the room's items: look the emitter up afresh.
   world::setItemPosition(room, made, emittedPosition(room.item(emitter), room.item(made).box()));
   world::LiveItem& item = room.item(made);
+  item.createdByEmitter = room.item(emitter).id;
   item.hash = world::hashOfPosition(world::boxPosition(item.box()), {now});
-  if (isText) item.state.expires = now + kFloatingTextLifeMs;
+  if (isText) item.state.expires = now + world::kFloatingTextLifetimeMs;
   return made;
 }
 
@@ -69,7 +71,7 @@ bool isStuck(const world::LiveRoom& room, world::ItemHandle handle, world::Neigh
 bool roomForAnother(const world::LiveRoom& room, const world::LiveItem& emitter) {
   const auto& state = std::get<world::EmitterPayload>(emitter.payload);
   if (!state.maximumAtOnce) return true;
-  return static_cast<double>(countEmittedBy(room, state.emits->type, emitter.id)) < *state.maximumAtOnce;
+  return static_cast<double>(countEmittedBy(room, emitter.id)) < *state.maximumAtOnce;
 }
 
 void emit(MechanicsContext& context, world::ItemHandle emitter, world::Neighbourhood& scratch) {
@@ -86,18 +88,43 @@ void emit(MechanicsContext& context, world::ItemHandle emitter, world::Neighbour
   std::get<world::EmitterPayload>(context.room.item(emitter).payload).quantityEmitted += 1;
 }
 
+bool currentCharacterInside(const MechanicsContext& context, const world::Box& emitterBox) {
+  const world::ItemHandle character =
+      context.room.find(world::characterItemId(context.game.currentCharacterName));
+  return character != world::kNoItem && world::boxesOverlap(context.room.item(character).box(), emitterBox);
+}
+
+// Emitters that work only while the current character is inside them start afresh each time it
+// steps in. Answers the time their timetable counts from, or none while the character is out.
+std::optional<double> timetableOrigin(MechanicsContext& context, world::ItemHandle emitter) {
+  const world::LiveItem& item = context.room.item(emitter);
+  if (!*std::get<world::EmitterConfig>(item.config).whenPlayerInside) return 0.0;
+  auto& state = std::get<world::EmitterPayload>(context.room.item(emitter).payload);
+  if (!currentCharacterInside(context, item.box())) {
+    state.playerInsideAtRoomTime.reset();
+    return std::nullopt;
+  }
+  if (!state.playerInsideAtRoomTime) {
+    const double now = context.room.roomTime;
+    state.playerInsideAtRoomTime = now;
+    state.lastEmittedAtRoomTime = now + state.delay - state.period;
+    state.quantityEmitted = 0;
+  }
+  return state.playerInsideAtRoomTime;
+}
+
 }  // namespace
 
 MechanicsResult emitterMechanic(MechanicsContext& context, world::ItemHandle emitter, world::Neighbourhood& scratch) {
-  const world::LiveItem& item = context.room.item(emitter);
-  if (*std::get<world::EmitterConfig>(item.config).whenPlayerInside) return kSteady;
   auto& state = std::get<world::EmitterPayload>(context.room.item(emitter).payload);
-  const double now = context.room.roomTime;
   if (state.maximum && state.quantityEmitted >= *state.maximum) return kSteady;
+  const std::optional<double> origin = timetableOrigin(context, emitter);
+  const double now = context.room.roomTime;
+  if (!origin || now < *origin + state.delay) return kSteady;
   // The first emission starts from (delay - period), so it never comes before the delay.
   if (state.lastEmittedAtRoomTime + state.period >= now) return kSteady;
   state.lastEmittedAtRoomTime = now;
-  if (roomForAnother(context.room, item)) emit(context, emitter, scratch);
+  if (roomForAnother(context.room, context.room.item(emitter))) emit(context, emitter, scratch);
   return kSteady;
 }
 

@@ -4,7 +4,6 @@
 
 #include "world/geometry/direction_vectors.h"
 #include "world/geometry/vectors.h"
-#include "world/room/live_config_json.h"
 #include "world/room/payload_json.h"
 
 namespace twinnel::sim {
@@ -21,10 +20,6 @@ bool holdsIn(bool flag, SwitchSetting setting) {
   return setting == (flag ? SwitchSetting::left : SwitchSetting::right);
 }
 
-world::DirectionXy4 opposite(world::DirectionXy4 direction) {
-  return static_cast<world::DirectionXy4>((world::directionNumber(direction) + 4) % 8);
-}
-
 const std::optional<nlohmann::json>& partialStateFor(const Modification& modification, SwitchSetting setting) {
   return setting == SwitchSetting::left ? modification.leftState : modification.rightState;
 }
@@ -38,28 +33,26 @@ void mergePartialState(LiveItem& item, const nlohmann::json& partial) {
   item.payload = world::readPayload(item.type, state, config);
 }
 
-// A conveyor's live settings are a copy of its configuration; descriptions name its direction
-// where the copy holds a vector.
-void mergeConveyorState(LiveItem& item, world::ConveyorConfig& live, nlohmann::json partial) {
-  if (const auto* name = partial.contains("direction") ? partial["direction"].get_ptr<const std::string*>() : nullptr) {
-    if (const auto direction = world::directionXy4FromName(*name)) {
-      const world::Xyz& vector = world::unitVectorOf(*direction);
-      partial["direction"] = {{"x", vector.x}, {"y", vector.y}, {"z", vector.z}};
-    }
+// Descriptions name a conveyor's direction where its state holds a vector.
+nlohmann::json withDirectionVector(nlohmann::json partial) {
+  const auto* name = partial.contains("direction") ? partial["direction"].get_ptr<const std::string*>() : nullptr;
+  if (name == nullptr) return partial;
+  if (const auto direction = world::directionXy4FromName(*name)) {
+    const world::Xyz& vector = world::unitVectorOf(*direction);
+    partial["direction"] = {{"x", vector.x}, {"y", vector.y}, {"z", vector.z}};
   }
-  nlohmann::json config = world::liveConfigToJson(live);
-  config.merge_patch(partial);
-  std::get<world::ConfigCopyPayload>(item.payload).copy = world::liveConfigFromJson(item.type, std::move(config));
+  return partial;
 }
 
 void changeConveyor(LiveItem& item, const Modification& modification, SwitchSetting setting) {
-  auto& live = std::get<world::ConveyorConfig>(std::get<world::ConfigCopyPayload>(item.payload).copy);
-  const world::DirectionXy4 configured = std::get<world::ConveyorConfig>(item.config).direction;
-  if (modification.reverses) {
-    live.direction = holdsIn(*modification.reverses, setting) ? opposite(configured) : configured;
-  } else if (!modification.activates) {
-    // Conveyors keep no on/off state, so `activates` leaves them running.
-    if (const auto& partial = partialStateFor(modification, setting)) mergeConveyorState(item, live, *partial);
+  auto& conveyor = std::get<world::ConveyorPayload>(item.payload);
+  const world::Xyz& configured = world::unitVectorOf(std::get<world::ConveyorConfig>(item.config).direction);
+  if (modification.activates) {
+    conveyor.disabled = !holdsIn(*modification.activates, setting);
+  } else if (modification.reverses) {
+    conveyor.direction = holdsIn(*modification.reverses, setting) ? world::scaleXyz(configured, -1) : configured;
+  } else if (const auto& partial = partialStateFor(modification, setting)) {
+    mergePartialState(item, withDirectionVector(*partial));
   }
 }
 
@@ -143,6 +136,7 @@ void applySwitchedState(world::LiveRoom& room, world::ItemHandle handle, const M
     if (const auto& partial = partialStateFor(modification, setting)) mergePartialState(item, *partial);
   }
   item.state.switchedAtRoomTime = room.roomTime;
+  item.state.switchedSetting = setting;
 }
 
 }  // namespace twinnel::sim

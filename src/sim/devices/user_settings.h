@@ -10,6 +10,8 @@ class UserSettings {
   virtual ~UserSettings() = default;
   // Flips the boolean setting at a dotted path such as "displaySettings.crtFilter".
   virtual void toggleUserSetting(std::string_view path) = 0;
+  // Moves on to the next style of sprites.
+  virtual void nextSpritesOption() = 0;
 };
 
 }  // namespace twinnel::sim

@@ -42,7 +42,10 @@ std::unique_ptr<GameApi> gameMain(const GameStart& start, const world::CampaignS
   } else {
     for (const auto& [character, room] : state.characterRooms) world::roomExplored(gameInPlay, room->id);
   }
-  return std::make_unique<GameApi>(std::move(campaign), start.options, controls, std::move(state), touches, events);
+  auto game =
+      std::make_unique<GameApi>(std::move(campaign), start.options, controls, std::move(state), touches, events);
+  game->simulation().gameInPlay = &gameInPlay;
+  return game;
 }
 
 }  // namespace twinnel::sim

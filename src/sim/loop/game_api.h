@@ -40,6 +40,7 @@ class GameApi {
 
   FrameOutcome frame(double elapsedMs, const FrameConditions& conditions) { return loop_.frame(elapsedMs, conditions); }
   const std::optional<Error>& failure() const { return loop_.failure(); }
+  Simulation& simulation() { return loop_.simulation(); }
 
  private:
   world::Campaign campaign_;

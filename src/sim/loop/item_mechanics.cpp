@@ -2,13 +2,18 @@
 
 #include "sim/characters/character_mechanics.h"
 #include "sim/devices/buttons.h"
+#include "sim/devices/conveyors.h"
 #include "sim/devices/emitters.h"
 #include "sim/devices/timers.h"
-#include "world/room/type_rules.h"
+#include "sim/light/lamp_mechanic.h"
+#include "sim/movers/lift_mechanic.h"
+#include "sim/movers/mover_mechanic.h"
 
 namespace twinnel::sim {
 
 namespace {
+
+using world::ItemType;
 
 void runCharacterMechanics(MechanicsContext& context, world::ItemHandle item, world::Neighbourhood& scratch,
                            MechanicsResults& results) {
@@ -23,12 +28,24 @@ void runCharacterMechanics(MechanicsContext& context, world::ItemHandle item, wo
 
 void runItemMechanics(MechanicsContext& context, world::ItemHandle item, world::Neighbourhood& scratch,
                       MechanicsResults& results) {
-  const world::ItemType type = context.room.item(item).type;
-  if (context.room.item(item).free) results.push(gravityMechanic(context, item));
-  if (world::isCharacterType(type)) runCharacterMechanics(context, item, scratch, results);
-  if (type == world::ItemType::emitter) results.push(emitterMechanic(context, item, scratch));
-  if (type == world::ItemType::timer) results.push(timerMechanic(context, item));
-  if (type == world::ItemType::button) results.push(buttonMechanic(context, item));
+  const ItemType type = context.room.item(item).type;
+  if (context.room.item(item).free) {
+    results.push(gravityMechanic(context, item));
+    results.push(conveyorMechanic(context, item));
+  }
+  switch (type) {
+    case ItemType::zozo:
+    case ItemType::viroz:
+    case ItemType::twinnel: runCharacterMechanics(context, item, scratch, results); break;
+    case ItemType::monster:
+    case ItemType::movingPlatform: results.push(moverMechanic(context, item)); break;
+    case ItemType::lift: results.push(liftMechanic(context, item)); break;
+    case ItemType::lamp: results.push(lampMechanic(context, item)); break;
+    case ItemType::emitter: results.push(emitterMechanic(context, item, scratch)); break;
+    case ItemType::timer: results.push(timerMechanic(context, item)); break;
+    case ItemType::button: results.push(buttonMechanic(context, item)); break;
+    default: break;
+  }
 }
 
 }  // namespace twinnel::sim

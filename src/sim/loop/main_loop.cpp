@@ -20,7 +20,8 @@ void advanceCameraTransition(world::GameState& game, double durationMs) {
 }  // namespace
 
 MainLoop::MainLoop(world::GameState& game, PlayerControls& controls, TouchHandler* touches, SimulationEvents* events)
-    : simulation_(game, controls, touches, events) {
+    : simulation_(game, controls, touches, events), interactions_(simulation_) {
+  if (simulation_.touches == nullptr) simulation_.touches = &interactions_;
   if (world::currentRoom(game) == nullptr) throw Error("main loop with no starting room");
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "sim/interactions/room_interactions.h"
 #include "sim/loop/simulation.h"
 #include "sim/loop/speed_coefficient.h"
 #include "world/error.h"
@@ -28,8 +29,12 @@ struct FrameOutcome {
 class MainLoop {
  public:
   // Fails with "main loop with no starting room" when the current character is in no room.
+  // Touches go to the room's own interaction rules unless another handler is given.
   MainLoop(world::GameState& game, PlayerControls& controls, TouchHandler* touches = nullptr,
            SimulationEvents* events = nullptr);
+  // The simulation points at the loop's own rules: the loop stays where it was made.
+  MainLoop(const MainLoop&) = delete;
+  MainLoop& operator=(const MainLoop&) = delete;
 
   FrameOutcome frame(double elapsedMs, const FrameConditions& conditions);
 
@@ -42,6 +47,7 @@ class MainLoop {
   FrameOutcome simulate(double elapsedMs, const FrameConditions& conditions);
 
   Simulation simulation_;
+  RoomInteractions interactions_;
   std::optional<Error> failure_;
 };
 

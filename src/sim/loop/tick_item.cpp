@@ -1,8 +1,10 @@
 #include "sim/loop/tick_item.h"
 
+#include "sim/interactions/character_contact.h"
 #include "sim/loop/clamp_speed.h"
 #include "sim/loop/item_mechanics.h"
 #include "sim/loop/particles.h"
+#include "sim/mechanics_results.h"
 #include "sim/move_item.h"
 #include "sim/rider_motion.h"
 #include "world/geometry/vectors.h"
@@ -33,31 +35,16 @@ Xyz velocitySum(const world::Vels& vels) {
   return sum;
 }
 
-// Later results overwrite earlier ones. Answers whether any result placed the item directly.
-bool applyResults(LiveItem& item, const MechanicsResults& results, Xyz& displacement) {
-  bool placed = false;
-  const bool takesVelocities = item.free.has_value() || item.type == ItemType::lift;
-  for (const MechanicsResult& result : results) {
-    if (result.movementType == MovementType::position) {
-      world::addXyzInPlace(displacement, result.posDelta);
-      placed = true;
-    } else if (result.movementType == MovementType::vel && takesVelocities) {
-      for (std::size_t i = 0; i < world::kVelocityCount; ++i) {
-        const auto which = static_cast<world::Velocity>(i);
-        if (result.vels.has(which)) item.state.vels.set(which, result.vels.get(which));
-      }
-    }
-  }
-  return placed;
-}
-
 }  // namespace
 
 void tickItem(Simulation& simulation, world::LiveRoom& room, world::ItemHandle handle, double dt) {
   PlayerControls* controls = isCurrentCharacter(simulation.game, room.item(handle)) ? &simulation.controls : nullptr;
-  MechanicsContext context{simulation.game, room, dt, controls, simulation.gameInPlay};
+  contactWhileStanding(simulation, room, handle);
+  MechanicsContext context{simulation.game, room, dt, controls, simulation.gameInPlay, simulation.settings};
   MechanicsResults results;
   runItemMechanics(context, handle, simulation.moveScratch.neighbourhood, results);
+  if (!room.contains(handle)) return;
+  standingEffects(simulation, room, handle);
   if (!room.contains(handle)) return;
 
   LiveItem& item = room.item(handle);

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <set>
 #include <string>
 
 namespace twinnel::world {
-
-class LiveRoom;
 
 // How often rooms greet the player with their planet's tune.
 enum class RoomEntryTunes : std::uint8_t { always, sparse, never };
@@ -30,8 +27,6 @@ struct BuildInputs {
   BuildSettings settings;
   // The planet of the room the player came from; none when restored from a save.
   std::optional<std::string> previousRoomPlanet;
-  // Lamps cast their beams once the room stands; the light simulation provides this.
-  std::function<void(LiveRoom&)> castLightBeams;
 };
 
 }  // namespace twinnel::world

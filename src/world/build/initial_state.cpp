@@ -53,7 +53,7 @@ void applyTypeState(LiveItem& item) {
     case teleporter:
     case portableTeleporter: item.payload = ConfigCopyPayload{config, false, std::nullopt}; break;
     case conveyor:
-      item.payload = ConfigCopyPayload{config, false, std::nullopt};
+      item.payload = ConveyorPayload{unitVectorOf(std::get<ConveyorConfig>(config).direction), false};
       state.disappearing = std::get<ConveyorConfig>(config).disappearing;
       break;
     case emitter: item.payload = emitterState(std::get<EmitterConfig>(config)); break;

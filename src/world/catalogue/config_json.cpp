@@ -145,7 +145,8 @@ template <>
 struct RecordFields<ConveyorConfig> {
   static constexpr std::tuple fields{FieldOf{"direction", &ConveyorConfig::direction},
                                      FieldOf{"times", &ConveyorConfig::times},
-                                     FieldOf{"disappearing", &ConveyorConfig::disappearing}};
+                                     FieldOf{"disappearing", &ConveyorConfig::disappearing},
+                                     FieldOf{"speed", &ConveyorConfig::speed}};
 };
 
 template <>

@@ -124,6 +124,7 @@ struct ConveyorConfig {
   DirectionXy4 direction = DirectionXy4::towards;  // the way it carries
   Times times;
   std::optional<Disappearing> disappearing;
+  std::optional<double> speed;  // a multiplier of the usual belt speed
 };
 
 struct LiftConfig {

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "world/build/build_inputs.h"
 
 namespace twinnel::world {
-
-class LiveRoom;
 
 // What the start-up parameters and settings say about the game to make.
 struct GameOptions {
@@ -17,8 +14,6 @@ struct GameOptions {
   // The fragment of the start-up address (after "#"): under cheats, a room to start in.
   std::optional<std::string> startRoom;
   BuildSettings settings;
-  // Lamps cast their beams once a room stands; the light simulation provides this.
-  std::function<void(LiveRoom&)> castLightBeams;
 };
 
 }  // namespace twinnel::world

@@ -48,7 +48,6 @@ BuildInputs newGameInputs(const GameOptions& options) {
   BuildInputs inputs;
   inputs.newGame = true;
   inputs.settings = options.settings;
-  inputs.castLightBeams = options.castLightBeams;
   return inputs;
 }
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "world/build/add_json_item.h"
+#include "world/build/floating_text.h"
 #include "world/error.h"
 #include "world/game/build_save.h"
 #include "world/game/current_room.h"
@@ -13,15 +13,10 @@ namespace twinnel::world {
 
 namespace {
 
-constexpr double kFloatingTextLifetimeMs = 3000;
-
 // The text floats up from where the fish was, shown as the restored room starts.
 void addRestoredText(LiveRoom& room, const std::string& fishId, const Box& fishBox) {
-  const nlohmann::json config = {{"textLines", {"REINCARNATION", "POINT", "RESTORED"}},
-                                 {"appearanceRoomTime", room.roomTime}};
-  LiveItem text = itemFromJsonConfig("floatingText-" + fishId, ItemType::floatingText, config, {});
-  text.state.expires = room.roomTime + kFloatingTextLifetimeMs;
-  addItemToRoom(room, std::move(text), Xyz{fishBox.x, fishBox.y, fishBox.z + fishBox.zd});
+  addItemToRoom(room, floatingTextItem("floatingText-" + fishId, {"REINCARNATION", "POINT", "RESTORED"}, room.roomTime),
+                Xyz{fishBox.x, fishBox.y, fishBox.z + fishBox.zd});
 }
 
 }  // namespace

@@ -143,11 +143,17 @@ struct CarryablePayload {
 
 // Types whose state starts as a copy of the whole configuration, which play then changes.
 struct ConfigCopyPayload {
-  static constexpr std::array kTypes{ItemType::joystick, ItemType::teleporter, ItemType::portableTeleporter,
-                                     ItemType::conveyor};
+  static constexpr std::array kTypes{ItemType::joystick, ItemType::teleporter, ItemType::portableTeleporter};
   ItemConfig copy = UntypedConfig{};
   bool wouldPickUpNext = false;                // portable teleporters only
   std::optional<Xyz> lastPushDirection;        // joysticks only
+};
+
+// Switches may stop a conveyor or turn it round.
+struct ConveyorPayload {
+  static constexpr std::array kTypes{ItemType::conveyor};
+  Xyz direction;  // unit vector of the way it carries
+  bool disabled = false;
 };
 
 enum class VerticalDirection : std::uint8_t { up, down };
@@ -301,7 +307,7 @@ struct FloorPayload {
 
 using ItemPayload =
     std::variant<NoPayload, CharacterPayload, MonsterPayload, MovingPlatformPayload, CarryablePayload,
-                 ConfigCopyPayload, LiftPayload, EmitterPayload, TimerPayload, SwitchPayload, ButtonPayload,
+                 ConfigCopyPayload, ConveyorPayload, LiftPayload, EmitterPayload, TimerPayload, SwitchPayload, ButtonPayload,
                  LampPayload, LightBeamPayload, MirrorPayload, CharlesPayload, DeadlyBlockPayload, SoundEffectPayload,
                  DoorPartPayload, PortalPayload, FloorPayload>;
 

@@ -141,6 +141,13 @@ struct PayloadFields<ConfigCopyPayload> {
 };
 
 template <>
+struct PayloadFields<ConveyorPayload> {
+  static constexpr std::tuple state{FieldOf{"direction", &ConveyorPayload::direction},
+                                    FieldOf{"disabled", &ConveyorPayload::disabled}};
+  static constexpr std::tuple<> config{};
+};
+
+template <>
 struct PayloadFields<LiftPayload> {
   static constexpr std::tuple state{FieldOf{"bottom", &LiftPayload::bottom}, FieldOf{"top", &LiftPayload::top},
                                     FieldOf{"direction", &LiftPayload::direction}};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "loop_fixtures.h"
+#include "sim/simulation_events.h"
+#include "world/room/room_operations.h"
+#include "world/game_fixtures.h"
+
+namespace twinnel::sim::testing {
+
+// Everything the simulation reports beyond the room, kept for the test to look at.
+class RecordedEvents : public SimulationEvents {
+ public:
+  void characterExpired(world::ItemType type) override { expired.push_back(type); }
+  void crownCollected(world::Planet planet) override { crowns.push_back(planet); }
+  void scrollRead(const world::PickupConfig& scroll) override { scrolls.push_back(scroll); }
+  void reincarnationFishTaken(world::CharacterName picker, std::string_view fishId) override {
+    fish.emplace_back(std::string(world::nameOf(picker)) + ":" + std::string(fishId));
+  }
+  void lifeLost(const LostLife& loss) override { losses.push_back(loss); }
+  void saveDue() override { ++saves; }
+
+  std::vector<world::ItemType> expired;
+  std::vector<world::Planet> crowns;
+  std::vector<world::PickupConfig> scrolls;
+  std::vector<std::string> fish;
+  std::vector<LostLife> losses;
+  int saves = 0;
+};
+
+// A game in one room holding the character (at the block given) and the given items, reporting
+// to `events`.
+inline TestGame interactionGame(const std::string& character, nlohmann::json items, RecordedEvents& events,
+                                const world::Xyz& at = {1, 1, 0}) {
+  items[character] = world::testing::describedItem("player", at.x, at.y, at.z, {{"which", character}});
+  world::GameOptions options;
+  options.playAsViroz = character == "viroz";
+  return TestGame(world::testing::campaignOf({world::testing::gameRoom("start", std::move(items))}), options, &events);
+}
+
+inline bool inRoom(TestGame& game, const std::string& id) { return game.room().find(id) != world::kNoItem; }
+
+}  // namespace twinnel::sim::testing
