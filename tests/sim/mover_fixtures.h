@@ -23,9 +23,9 @@ namespace twinnel::sim::testing {
 class MoverTouches : public TouchHandler {
  public:
   void handleTouch(const Touch& touch) override {
-    doughnutHit(touch);
     kickSlidingItem(touch);
     stopSlidingAgainst(touch);
+    doughnutHit(touch);
     moverCollisionResponse(touch);
   }
 };
