@@ -5,25 +5,22 @@
 
 #include <string>
 
+#include "bench_rooms.h"
 #include "sim/loop/tick_room.h"
-#include "world/campaign/campaign.h"
 #include "world/game/make_game_state.h"
 
 namespace twinnel::sim {
 namespace {
 
+using bench::itemAt;
+
 constexpr int kGridSide = 10;       // items along each side of the grid
 constexpr double kSpacing = 1.5;    // blocks between neighbours
 constexpr int kFloorBlocks = 16;
 
-nlohmann::json itemAt(const std::string& type, double x, double y, nlohmann::json config) {
-  return {{"type", type}, {"position", {{"x", x}, {"y", y}, {"z", 0}}}, {"config", std::move(config)}};
-}
-
 // zozo and viroz in two corners of the grid, blocks and daleks alternating everywhere else.
 world::Campaign busyCampaign() {
   nlohmann::json items = nlohmann::json::object();
-  items["floor"] = itemAt("floor", 0, 0, {{"floorType", "standable"}, {"times", {{"x", kFloorBlocks}, {"y", kFloorBlocks}}}});
   for (int i = 0; i < kGridSide; ++i) {
     for (int j = 0; j < kGridSide; ++j) {
       const double x = kSpacing * i;
@@ -40,29 +37,13 @@ world::Campaign busyCampaign() {
       }
     }
   }
-  world::Campaign campaign;
-  campaign.locator = {"@@bench", "busy", 1};
-  campaign.rooms.emplace("busy", nlohmann::json{{"id", "busy"},
-                                                {"planet", "safari"},
-                                                {"color", {{"hue", "white"}, {"shade", "basic"}}},
-                                                {"items", std::move(items)}});
-  return campaign;
+  return bench::oneRoomCampaign("busy", std::move(items), kFloorBlocks);
 }
-
-class NoInput : public PlayerControls {
- public:
-  Press press(PlayAction) const override { return Press::released; }
-  const world::Xyz& direction() const override { return none_; }
-  void handled(PlayAction, double) override {}
-
- private:
-  world::Xyz none_;
-};
 
 void BM_TickRoomOneGameSecond(benchmark::State& state) {
   world::GameState game;
   world::makeGameState(busyCampaign(), {}, nullptr, game);
-  NoInput controls;
+  bench::NoInput controls;
   Simulation simulation{game, controls};
   for (auto _ : state) runFramePhysics(simulation, 1000);
   state.counters["items"] = static_cast<double>(game.characterRooms.at(world::CharacterName::zozo)->itemCount());

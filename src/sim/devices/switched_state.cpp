@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "sim/movers/toaster.h"
 #include "world/geometry/direction_vectors.h"
 #include "world/geometry/vectors.h"
 #include "world/room/payload_json.h"
@@ -62,19 +63,11 @@ void activate(Payload& payload, bool on) {
   if (on) payload.everActivated = true;
 }
 
-void disableToasterUnder(world::LiveRoom& room, const LiveItem& monster) {
-  if (!monster.free || monster.free->standingOn == world::kNoItem) return;
-  LiveItem& support = room.item(monster.free->standingOn);
-  const auto* config = std::get_if<world::DeadlyBlockConfig>(&support.config);
-  if (config == nullptr || config->style != world::DeadlyBlockStyle::toaster) return;
-  std::get<world::DeadlyBlockPayload>(support.payload).disabled = true;
-}
-
 void changeMonster(world::LiveRoom& room, LiveItem& item, const Modification& modification, SwitchSetting setting) {
   auto& monster = std::get<world::MonsterPayload>(item.payload);
   if (modification.activates) {
     activate(monster, holdsIn(*modification.activates, setting));
-    if (monster.activated) disableToasterUnder(room, item);
+    if (monster.activated) disableToasterBeneath(room, item);
   } else if (modification.switchedDirection) {
     const world::Xyz& named = world::unitVectorOf(*modification.switchedDirection);
     monster.facing = setting == SwitchSetting::left ? named : world::scaleXyz(named, -1);

@@ -15,30 +15,30 @@ namespace {
 // Three blocks, in both x and y.
 constexpr double kNearbyReach = 48;
 
-void switchOn(world::LiveRoom& room, world::ItemHandle handle, MoverParts& mover) {
+void switchOn(world::LiveRoom& room, MoverParts& mover) {
   mover.activated = true;
   mover.everActivated = true;
-  if (mover.item.type == world::ItemType::monster) disableToasterBeneath(room, handle);
+  if (mover.item.type == world::ItemType::monster) disableToasterBeneath(room, mover.item);
 }
 
-void activateWhenPlayerNear(world::LiveRoom& room, world::ItemHandle handle, MoverParts& mover) {
+void activateWhenPlayerNear(world::LiveRoom& room, MoverParts& mover) {
   if (mover.activated || mover.everActivated) return;
   const world::Box& own = mover.item.box();
   const world::ItemHandle target = chooseTarget(room, world::boxPosition(own));
   if (target == world::kNoItem) return;
   const world::Box& theirs = room.item(target).box();
   if (std::abs(theirs.x - own.x) < kNearbyReach && std::abs(theirs.y - own.y) < kNearbyReach) {
-    switchOn(room, handle, mover);
+    switchOn(room, mover);
   } else {
     mover.activated = false;
   }
 }
 
-void activateWhenStoodOn(world::LiveRoom& room, world::ItemHandle handle, MoverParts& mover) {
+void activateWhenStoodOn(world::LiveRoom& room, MoverParts& mover) {
   if (mover.activated) return;
   for (const world::ItemHandle rider : mover.item.state.stoodOnBy) {
     if (world::isCharacterType(room.item(rider).type)) {
-      switchOn(room, handle, mover);
+      switchOn(room, mover);
       return;
     }
   }
@@ -46,14 +46,14 @@ void activateWhenStoodOn(world::LiveRoom& room, world::ItemHandle handle, MoverP
 
 }  // namespace
 
-void applyActivation(world::LiveRoom& room, world::ItemHandle handle, MoverParts& mover) {
+void applyActivation(world::LiveRoom& room, MoverParts& mover) {
   using enum world::Activation;
   switch (mover.activation) {
     case on:
     case off:
     case whilePlayerNear: return;
-    case afterPlayerNear: activateWhenPlayerNear(room, handle, mover); return;
-    case onStand: activateWhenStoodOn(room, handle, mover); return;
+    case afterPlayerNear: activateWhenPlayerNear(room, mover); return;
+    case onStand: activateWhenStoodOn(room, mover); return;
   }
   throwUnknownValue(mover.activation);
 }

@@ -7,7 +7,7 @@ namespace twinnel::sim {
 
 MechanicsResult moverMechanic(MechanicsContext& context, world::ItemHandle item) {
   MoverParts mover = moverParts(context.room.item(item));
-  applyActivation(context.room, item, mover);
+  applyActivation(context.room, mover);
   MoverStep step{context, mover, mover.item.state.vels.get(world::Velocity::walking)};
   return MechanicsResult::velocity(world::Velocity::walking, nextWalking(step));
 }

@@ -7,6 +7,6 @@ namespace twinnel::sim {
 
 // A monster switched on while it sits on a toaster jumps out of it, and the toaster stops being
 // deadly. Does nothing when the monster stands on anything else.
-void disableToasterBeneath(world::LiveRoom& room, world::ItemHandle monster);
+void disableToasterBeneath(world::LiveRoom& room, const world::LiveItem& monster);
 
 }  // namespace twinnel::sim
