@@ -8,11 +8,12 @@
 //   walkingMechanic        every character
 //   visualTurningMechanic  every character
 //   (teleporting)
-//   (putting down)         the current character only from here on
+//   putDownMechanic        the current character only from here on
 //   jumpingMechanic
-//   (picking up, firing)
+//   pickUpMechanic, firingMechanic
 //
-// Each returns the result for its item and writes every other change straight into the item.
+// Each returns the result for its item and writes every other change straight into the item;
+// the bag and the hooter (sim/teamwork) act on the room at once and return nothing.
 
 #include "sim/characters/gravity.h"
 #include "sim/characters/jumping.h"

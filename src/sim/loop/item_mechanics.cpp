@@ -8,6 +8,9 @@
 #include "sim/light/lamp_mechanic.h"
 #include "sim/movers/lift_mechanic.h"
 #include "sim/movers/mover_mechanic.h"
+#include "sim/teamwork/fire.h"
+#include "sim/teamwork/pick_up.h"
+#include "sim/teamwork/put_down.h"
 
 namespace twinnel::sim {
 
@@ -20,7 +23,10 @@ void runCharacterMechanics(MechanicsContext& context, world::ItemHandle item, wo
   results.push(walkingMechanic(context, item));
   results.push(visualTurningMechanic(context, item));
   if (context.isCurrentCharacter()) {
+    putDownMechanic(context, item);
     results.push(jumpingMechanic(context, item, scratch));
+    pickUpMechanic(context, item);
+    firingMechanic(context, item);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sim/loop/tick_room.h"
+#include "sim/teamwork/swop_input.h"
 #include "world/game/current_room.h"
 
 namespace twinnel::sim {
@@ -41,7 +42,10 @@ FrameOutcome MainLoop::simulate(double elapsedMs, const FrameConditions& conditi
   FrameOutcome outcome{std::min(elapsedMs, kMaxFrameMs) * coefficient, 0};
   const bool paused = conditions.topMenu == TopMenu::other;
   if (!paused) advanceCameraTransition(game, outcome.simulatedMs);
-  if (outcome.simulatedMs != 0) outcome.subSteps = runFramePhysics(simulation_, outcome.simulatedMs);
+  if (outcome.simulatedMs != 0) {
+    handleSwopInput(simulation_);
+    outcome.subSteps = runFramePhysics(simulation_, outcome.simulatedMs);
+  }
   return outcome;
 }
 
