@@ -102,14 +102,17 @@ TEST(NoAllocationTest, MovesAndEndOfStepPassesReuseTheirMemoryOnceWarm) {
 }
 
 // Whole frames of the main loop: zozo walks to and fro, jumping all the while, among blocks that
-// fall onto the floor. The pattern repeats every second, so a warm-up second has grown every list
-// the counted seconds need.
+// fall onto the floor, while a lamp's beam turns at a mirror behind them and is recast every
+// sub-step. The pattern repeats every second, so a warm-up second has grown every list the
+// counted seconds need.
 TEST(NoAllocationTest, MainLoopFramesReuseTheirMemoryOnceWarm) {
   using world::testing::describedItem;
   testing::TestGame game(world::testing::campaignOf({world::testing::gameRoom(
       "start", {{"zozo", world::testing::player("zozo", 1, 1)},
                 {"high", describedItem("portableBlock", 3, 3, 2, {{"style", "cube"}})},
-                {"low", describedItem("portableBlock", 3, 0, 0, {{"style", "cube"}})}})}));
+                {"low", describedItem("portableBlock", 3, 0, 0, {{"style", "cube"}})},
+                {"lamp", describedItem("lamp", 0, 2, 0, {{"direction", "left"}})},
+                {"mirror", describedItem("mirror", 2, 2, 0, {{"orientation", "awayLeft"}})}})}));
   game.controls.set(PlayAction::jump, Press::hold);
   const auto playSeconds = [&game](int seconds) {
     for (int frame = 0; frame < 60 * seconds; ++frame) {
@@ -125,6 +128,7 @@ TEST(NoAllocationTest, MainLoopFramesReuseTheirMemoryOnceWarm) {
 
   EXPECT_EQ(allocations.load(), 0);
   EXPECT_FALSE(game.loop->failure());
+  EXPECT_NE(game.room().find("lb1"), world::kNoItem) << "the beam turned at the mirror";
 }
 
 }  // namespace
