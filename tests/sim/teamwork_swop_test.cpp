@@ -3,6 +3,7 @@
 #include <string>
 
 #include "sim/teamwork/swop_input.h"
+#include "world/build/add_json_item.h"
 #include "teamwork_fixtures.h"
 
 // Swopping between the two characters, and joining and splitting them, in a whole game.
@@ -107,6 +108,31 @@ TEST(TeamworkSwop, SplittingTowardsANameHandsControlToThatCharacter) {
   ASSERT_EQ(game.state.previousPlayable, CharacterName::viroz);
   game.tap(PlayAction::swopViroz);
   EXPECT_EQ(game.state.currentCharacterName, CharacterName::viroz);
+}
+
+TEST(TeamworkSwop, NoJoinUnlessBothAreIdle) {
+  TeamworkGame game = zozoOnViroz("zozo");
+  game.run(300);
+  game.character("viroz").action = world::CharacterAction::moving;
+  game.tap(PlayAction::swop);
+  EXPECT_EQ(game.state.currentCharacterName, CharacterName::viroz);
+  EXPECT_TRUE(game.has("zozo"));
+  EXPECT_TRUE(game.has("viroz"));
+}
+
+TEST(TeamworkSwop, TheBagAndWhatIsInItGoThroughTheJoinAndTheSplit) {
+  TeamworkGame game = zozoOnViroz("zozo");
+  game.run(300);
+  world::VirozRecord& bag = *game.character("viroz").viroz;
+  bag.hasBag = true;
+  bag.carrying.emplace(world::itemFromJsonConfig("spring", world::ItemType::spring, nlohmann::json::object(), {}));
+  game.tap(PlayAction::swop);
+  ASSERT_TRUE(game.character("twinnel").viroz->carrying.has_value());
+  EXPECT_TRUE(game.character("twinnel").viroz->hasBag);
+  game.tap(PlayAction::swop);
+  ASSERT_TRUE(game.character("viroz").viroz->carrying.has_value());
+  EXPECT_EQ(game.character("viroz").viroz->carrying->item().id, "spring");
+  EXPECT_FALSE(game.character("zozo").viroz.has_value());
 }
 
 TEST(TeamworkSwop, TwinnelFiresFromZozosHeight) {
