@@ -1,7 +1,9 @@
 #pragma once
 
 #include "sim/devices/user_settings.h"
+#include "sim/move_scratch.h"
 #include "sim/player_controls.h"
+#include "sim/touch_handler.h"
 #include "world/game/game_in_play.h"
 #include "world/game/game_state.h"
 #include "world/room/live_room.h"
@@ -19,6 +21,10 @@ struct MechanicsContext {
   const world::GameInPlay* gameInPlay = nullptr;
   // Where in-store devices act; null: they do nothing.
   UserSettings* settings = nullptr;
+  // For mechanics that move items at once: where their touches go, and the scratch memory the
+  // moves reuse. The scratch is free while mechanics run.
+  TouchHandler* touches = nullptr;
+  MoveScratch* moveScratch = nullptr;
 
   bool isCurrentCharacter() const { return controls != nullptr; }
   bool planetLiberated(world::Planet planet) const;

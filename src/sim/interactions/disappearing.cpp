@@ -66,8 +66,14 @@ void landOnVanishing(Simulation& simulation, world::LiveRoom& room, world::ItemH
                      world::ItemHandle block, double dt) {
   world::startStandingOn(room, character, block);
   const bool current = room.item(character).id == world::characterItemId(simulation.game.currentCharacterName);
-  MechanicsContext context{simulation.game,       room, dt, current ? &simulation.controls : nullptr,
-                           simulation.gameInPlay, simulation.settings};
+  MechanicsContext context{simulation.game,
+                           room,
+                           dt,
+                           current ? &simulation.controls : nullptr,
+                           simulation.gameInPlay,
+                           simulation.settings,
+                           simulation.touches,
+                           &simulation.moveScratch};
   MechanicsResults results;
   results.push(walkingMechanic(context, character));
   if (current) results.push(jumpingMechanic(context, character, simulation.moveScratch.neighbourhood));

@@ -40,7 +40,10 @@ Xyz velocitySum(const world::Vels& vels) {
 void tickItem(Simulation& simulation, world::LiveRoom& room, world::ItemHandle handle, double dt) {
   PlayerControls* controls = isCurrentCharacter(simulation.game, room.item(handle)) ? &simulation.controls : nullptr;
   contactWhileStanding(simulation, room, handle);
-  MechanicsContext context{simulation.game, room, dt, controls, simulation.gameInPlay, simulation.settings};
+  MechanicsContext context{simulation.game,     room,
+                           dt,                  controls,
+                           simulation.gameInPlay, simulation.settings,
+                           simulation.touches,  &simulation.moveScratch};
   MechanicsResults results;
   runItemMechanics(context, handle, simulation.moveScratch.neighbourhood, results);
   if (!room.contains(handle)) return;

@@ -63,8 +63,9 @@ void putDownMechanic(MechanicsContext& context, ItemHandle character) {
   const ItemHandle putDown = world::addItemToRoom(room, std::move(carried), at);
   world::stopStandingOn(room, character);
 
-  MoveScratch scratch;
-  MoveContext move{room, context.dt, nullptr, scratch};
+  MoveScratch unshared;  // empty, and so free, unless the context brings none
+  MoveContext move{room, context.dt, context.touches,
+                   context.moveScratch != nullptr ? *context.moveScratch : unshared};
   moveItem(move, character, {0, 0, room.item(putDown).box().zd}, {.forceful = true});
   world::startStandingOn(room, character, putDown);
   context.controls->handled(PlayAction::carry, kCarryRepeatMs);
