@@ -43,5 +43,21 @@ TEST(DeviceButton, IsPressedWhileStoodOnAndReleasedOnly150MsAfterTheRiderLeft) {
   EXPECT_FALSE(volcanoDisabled(game));
 }
 
+TEST(DeviceButton, AnInStoreButtonCyclesTheSpriteStyleWhenPressedAndNothingElse) {
+  TestGame game = testing::deviceGameWith({
+      {"button", describedItem("button", 2, 2, 0, {{"type", "in-store"}, {"action", "nextSpritesOption"}})},
+      {"crate", describedItem("portableBlock", 2, 2, 1, {{"style", "cube"}})},
+  });
+  testing::RecordedSettings settings;
+  game.loop->simulation().settings = &settings;
+  game.run(1000);
+  EXPECT_TRUE(pressed(game));
+  EXPECT_EQ(settings.spriteOptionChanges, 1);
+  world::removeItemFromRoom(game.room(), "crate");
+  game.run(500);
+  EXPECT_FALSE(pressed(game));
+  EXPECT_EQ(settings.spriteOptionChanges, 1) << "releasing does nothing";
+}
+
 }  // namespace
 }  // namespace twinnel::sim

@@ -30,7 +30,7 @@ class DeviceSwitch : public ::testing::Test {
   void touchFor(TestGame& game, double ms) {
     for (double done = 0; done < ms; done += kFrameMs) {
       game.frame(kFrameMs);
-      touchSwitch(game.room(), game.room().find("lever"), settings);
+      touchSwitch(game.room(), game.room().find("lever"), &settings);
     }
   }
 
@@ -58,10 +58,21 @@ TEST_F(DeviceSwitch, InStoreSwitchesFlipTheUserSettingAtTheirPath) {
   EXPECT_TRUE(payloadOf<world::LampPayload>(game, "lamp").activated);
 }
 
+TEST_F(DeviceSwitch, AChainReachingAnInStoreSwitchFlipsItsUserSetting) {
+  const nlohmann::json flipsStore = {{"expectType", "switch"}, {"targets", {"store"}}, {"flip", true}};
+  TestGame game = testing::deviceGameWith(
+      {{"lever", describedItem("switch", 2, 2, 0, {{"modifies", {flipsStore}}})},
+       {"store", describedItem("switch", 3, 0, 0, {{"type", "in-store"}, {"path", "displaySettings.crtFilter"}})}});
+  game.loop->simulation().settings = &settings;
+  touchFor(game, 50);
+  EXPECT_EQ(settings.toggled, std::vector<std::string>{"displaySettings.crtFilter"});
+  EXPECT_EQ(game.item("store").state.switchedSetting, std::optional(SwitchSetting::right));
+}
+
 TEST_F(DeviceSwitch, AnInStoreSwitchWithoutAPathIsAnError) {
   TestGame game = switchGame({{"type", "in-store"}});
   game.frame(kFrameMs);
-  EXPECT_THROW(touchSwitch(game.room(), game.room().find("lever"), settings), Error);
+  EXPECT_THROW(touchSwitch(game.room(), game.room().find("lever"), &settings), Error);
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ TEST(Interactions, ASwitchedOffConveyorCarriesNothing) {
   game.run(100);
   EXPECT_NE(game.item("zozo").state.vels.get(world::Velocity::movingFloor).x, 0);
   // Flipped to the right setting, which stops the belt.
-  toggleInRoomSwitch(game.room(), game.room().find("lever"));
+  toggleSwitch(game.room(), game.room().find("lever"), nullptr);
   game.run(100);
   EXPECT_EQ(game.item("zozo").state.vels.get(world::Velocity::movingFloor).x, 0);
   EXPECT_EQ(game.item("belt").state.switchedSetting, std::optional(world::SwitchSetting::right));

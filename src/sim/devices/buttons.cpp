@@ -23,13 +23,13 @@ MechanicsResult buttonMechanic(MechanicsContext& context, world::ItemHandle butt
   const bool stoodOn = !item.state.stoodOnBy.empty();
   if (state.pressed && !stoodOn && now - item.state.stoodOnUntilRoomTime > kReleaseAfterMs) {
     state.pressed = false;
-    if (inRoom) applyModifications(context.room, config.modifies, world::SwitchSetting::right, button);
+    if (inRoom) applyModifications(context.room, config.modifies, world::SwitchSetting::right, button, context.settings);
   } else if (!state.pressed && stoodOn) {
     state.pressed = true;
     if (!inRoom && config.action == kNextSpritesOption && context.settings != nullptr) {
       context.settings->nextSpritesOption();
     }
-    if (inRoom) applyModifications(context.room, config.modifies, world::SwitchSetting::left, button);
+    if (inRoom) applyModifications(context.room, config.modifies, world::SwitchSetting::left, button, context.settings);
   }
   return kSteady;
 }

@@ -12,7 +12,8 @@ MechanicsResult timerMechanic(MechanicsContext& context, world::ItemHandle timer
   if (!state.activated || state.lastFiredAtRoomTime + state.period >= now) return kSteady;
   state.setting = toggled(state.setting);
   state.lastFiredAtRoomTime = now;
-  applyModifications(context.room, std::get<world::TimerConfig>(item.config).modifies, state.setting, timer);
+  applyModifications(context.room, std::get<world::TimerConfig>(item.config).modifies, state.setting, timer,
+                     context.settings);
   return kSteady;
 }
 

@@ -20,20 +20,9 @@ using world::ItemType;
 
 bool bothInRoom(const Touch& touch) { return touch.room.contains(touch.mover) && touch.room.contains(touch.touched); }
 
-// In-store switches need somewhere to act; without the application's settings they do nothing.
-class NoUserSettings : public UserSettings {
- public:
-  void toggleUserSetting(std::string_view /*path*/) override {}
-  void nextSpritesOption() override {}
-};
-
 void touchDevice(Simulation& simulation, const Touch& touch) {
   switch (touch.room.item(touch.touched).type) {
-    case ItemType::switchItem: {
-      NoUserSettings none;
-      touchSwitch(touch.room, touch.touched, simulation.settings != nullptr ? *simulation.settings : none);
-      break;
-    }
+    case ItemType::switchItem: touchSwitch(touch.room, touch.touched, simulation.settings); break;
     case ItemType::mirror: flipMirror(touch); break;
     case ItemType::joystick: pushJoystick(touch); break;
     case ItemType::outOfBounds: leaveTheWorld(touch.room, touch.mover); break;
