@@ -27,6 +27,8 @@ struct MechanicsContext {
   MoveScratch* moveScratch = nullptr;
 
   bool isCurrentCharacter() const { return controls != nullptr; }
+  // Whether the player is pressing the action for this item: only the current character hears.
+  bool pressing(PlayAction action) const { return controls != nullptr && controls->press(action) != Press::released; }
   bool planetLiberated(world::Planet planet) const;
 };
 

@@ -22,10 +22,6 @@ using world::Velocity;
 constexpr double kTakeOffProbeDepth = 0.1;
 constexpr double kTakeOffProbeSide = 12;
 
-bool jumpIsHeld(const MechanicsContext& context) {
-  return context.isCurrentCharacter() && context.controls->press(PlayAction::jump) != Press::released;
-}
-
 // The thin slab just under the character's feet.
 world::Box jumpRefreshCollideBuffer(const world::Box& box) {
   return {box.x, box.y, box.z - kTakeOffProbeDepth, kTakeOffProbeSide, kTakeOffProbeSide, kTakeOffProbeDepth};
@@ -74,7 +70,7 @@ void endJumpOnLanding(const LiveItem& item, CharacterPayload& jumper) {
 MechanicsResult jumpingMechanic(MechanicsContext& context, ItemHandle handle, world::Neighbourhood& scratch) {
   LiveItem& item = context.room.item(handle);
   CharacterPayload& jumper = characterPayload(item);
-  const bool held = jumpIsHeld(context);
+  const bool held = context.pressing(PlayAction::jump);
   if (held && isTakingOff(item, jumper) && hasLaunchPadBeneath(context.room, handle, scratch)) {
     return launchAt(jumpVelocityOf(item, false));
   }

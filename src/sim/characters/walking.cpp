@@ -39,10 +39,6 @@ Footing footingOf(const world::LiveRoom& room, world::ItemHandle handle) {
   return {support, falling};
 }
 
-bool jumpIsPressed(const MechanicsContext& context) {
-  return context.isCurrentCharacter() && context.controls->press(PlayAction::jump) != Press::released;
-}
-
 // viroz' jumps: launched along the input, or straight ahead without one, at a share of her
 // ground speed, and then left to fade, since she cannot steer in the air. None when she is on
 // the ground and not jumping, so that she walks.
@@ -56,7 +52,7 @@ std::optional<Xyz> virozJumpWalking(const MechanicsContext& context, const LiveI
     walker.action = footing.falling ? CharacterAction::falling : CharacterAction::jumping;
     return world::scaleXyz(viroz.state.vels.get(Velocity::walking), 1 - kVirozAirDrag * context.dt);
   }
-  if (!jumpIsPressed(context)) return std::nullopt;
+  if (!context.pressing(PlayAction::jump)) return std::nullopt;
   walker.facing = world::unitVector(isSteering(input) ? input : walker.facing);
   const bool offSpring = context.room.item(footing.support).type == world::ItemType::spring;
   return world::scaleXyz(walker.facing, maxSpeed * (offSpring ? kVirozSpringLaunch : kVirozJumpLaunch));

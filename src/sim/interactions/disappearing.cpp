@@ -5,7 +5,7 @@
 #include <string>
 
 #include "sim/characters/character_mechanics.h"
-#include "sim/loop/simulation.h"
+#include "sim/loop/mechanics_context_for.h"
 #include "sim/mechanics_results.h"
 #include "world/build/add_json_item.h"
 #include "world/build/item_sizes.h"
@@ -65,18 +65,10 @@ bool keepsFiredDoughnut(ItemType toucher) {
 void landOnVanishing(Simulation& simulation, world::LiveRoom& room, world::ItemHandle character,
                      world::ItemHandle block, double dt) {
   world::startStandingOn(room, character, block);
-  const bool current = room.item(character).id == world::characterItemId(simulation.game.currentCharacterName);
-  MechanicsContext context{simulation.game,
-                           room,
-                           dt,
-                           current ? &simulation.controls : nullptr,
-                           simulation.gameInPlay,
-                           simulation.settings,
-                           simulation.touches,
-                           &simulation.moveScratch};
+  MechanicsContext context = mechanicsContextFor(simulation, room, character, dt);
   MechanicsResults results;
   results.push(walkingMechanic(context, character));
-  if (current) results.push(jumpingMechanic(context, character, simulation.moveScratch.neighbourhood));
+  if (context.isCurrentCharacter()) results.push(jumpingMechanic(context, character, simulation.moveScratch.neighbourhood));
   world::Xyz unused;
   applyResults(room.item(character), results, unused);
 }

@@ -3,12 +3,12 @@
 #include "sim/interactions/character_contact.h"
 #include "sim/loop/clamp_speed.h"
 #include "sim/loop/item_mechanics.h"
+#include "sim/loop/mechanics_context_for.h"
 #include "sim/loop/particles.h"
 #include "sim/mechanics_results.h"
 #include "sim/move_item.h"
 #include "sim/rider_motion.h"
 #include "world/geometry/vectors.h"
-#include "world/room/type_rules.h"
 
 namespace twinnel::sim {
 
@@ -20,10 +20,6 @@ using world::Xyz;
 
 bool movesByVelocity(const LiveItem& item) {
   return item.free.has_value() || item.type == ItemType::lift || item.type == ItemType::firedDoughnut;
-}
-
-bool isCurrentCharacter(const world::GameState& game, const LiveItem& item) {
-  return world::isCharacterType(item.type) && item.id == world::characterItemId(game.currentCharacterName);
 }
 
 Xyz velocitySum(const world::Vels& vels) {
@@ -38,12 +34,8 @@ Xyz velocitySum(const world::Vels& vels) {
 }  // namespace
 
 void tickItem(Simulation& simulation, world::LiveRoom& room, world::ItemHandle handle, double dt) {
-  PlayerControls* controls = isCurrentCharacter(simulation.game, room.item(handle)) ? &simulation.controls : nullptr;
   contactWhileStanding(simulation, room, handle);
-  MechanicsContext context{simulation.game,     room,
-                           dt,                  controls,
-                           simulation.gameInPlay, simulation.settings,
-                           simulation.touches,  &simulation.moveScratch};
+  MechanicsContext context = mechanicsContextFor(simulation, room, handle, dt);
   MechanicsResults results;
   runItemMechanics(context, handle, simulation.moveScratch.neighbourhood, results);
   if (!room.contains(handle)) return;

@@ -26,7 +26,7 @@ constexpr double kMuzzleDistance = 12;
 constexpr double kTwinnelMuzzleHeight = 12;
 
 bool canFire(const MechanicsContext& context, const world::CharacterPayload& character) {
-  return context.isCurrentCharacter() && context.controls->press(PlayAction::fire) != Press::released &&
+  return context.pressing(PlayAction::fire) &&
          character.zozo && character.zozo->hasHooter && character.zozo->doughnuts > 0;
 }
 

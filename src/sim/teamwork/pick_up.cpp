@@ -57,7 +57,7 @@ void pickUpMechanic(MechanicsContext& context, ItemHandle character) {
   if (candidate == world::kNoItem) return;
   bool* highlight = wouldPickUpNextFlag(room.item(candidate));
   *highlight = true;
-  if (context.controls->press(PlayAction::carry) == Press::released) return;
+  if (!context.pressing(PlayAction::carry)) return;
 
   *highlight = false;
   LiveItem taken = world::removeItemFromRoom(room, candidate);

@@ -46,7 +46,7 @@ bool hasRoomAbove(const LiveRoom& room, ItemHandle lifted, int depth) {
 
 bool wantsToPutDown(const MechanicsContext& context, const LiveItem& item) {
   const world::CharacterPayload& character = characterPayload(item);
-  return context.isCurrentCharacter() && context.controls->press(PlayAction::carry) != Press::released &&
+  return context.pressing(PlayAction::carry) &&
          character.viroz && character.viroz->carrying && item.free && item.free->standingOn != world::kNoItem;
 }
 
