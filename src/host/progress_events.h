@@ -17,7 +17,6 @@ class ProgressEvents : public sim::SimulationEvents {
   // The game whose state reincarnation points are saved from; set once it exists.
   void watch(const world::GameState& state) { state_ = &state; }
 
-  void characterExpired(world::ItemType /*characterType*/) override {}
   void crownCollected(world::Planet planet) override;
   void scrollRead(const world::PickupConfig& scroll) override;
   void reincarnationFishTaken(world::CharacterName picker, std::string_view fishId) override;

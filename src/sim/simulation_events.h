@@ -21,14 +21,20 @@ struct LostLife {
 class SimulationEvents {
  public:
   virtual ~SimulationEvents() = default;
-  // The character's dying animation ran out and it left the room: it loses a life.
-  virtual void characterExpired(world::ItemType characterType) = 0;
   virtual void crownCollected(world::Planet /*planet*/) {}
   virtual void scrollRead(const world::PickupConfig& /*scroll*/) {}
   // A character took a reincarnation fish, still in its room: the store saves the point now.
   virtual void reincarnationFishTaken(world::CharacterName /*picker*/, std::string_view /*fishId*/) {}
   // A character started dying; the lives are those before the loss.
   virtual void lifeLost(const LostLife& /*loss*/) {}
+  // Neither character is left in play.
+  virtual void lostAllLives() {}
+  // A character arrived in a room, which is explored from now on.
+  virtual void characterChangedRoom(world::CharacterName /*character*/, std::string_view /*roomId*/) {}
+  // A character left by the final exit.
+  virtual void characterReachedFreedom(world::CharacterName /*character*/) {}
+  // Nobody is left to play: every character still in play went free.
+  virtual void gameOver() {}
   // Something worth keeping happened: the game should be saved as it now stands.
   virtual void saveDue() {}
 };

@@ -15,7 +15,6 @@ namespace twinnel::sim::testing {
 // Everything the simulation reports beyond the room, kept for the test to look at.
 class RecordedEvents : public SimulationEvents {
  public:
-  void characterExpired(world::ItemType type) override { expired.push_back(type); }
   void crownCollected(world::Planet planet) override { crowns.push_back(planet); }
   void scrollRead(const world::PickupConfig& scroll) override { scrolls.push_back(scroll); }
   void reincarnationFishTaken(world::CharacterName picker, std::string_view fishId) override {
@@ -24,7 +23,6 @@ class RecordedEvents : public SimulationEvents {
   void lifeLost(const LostLife& loss) override { losses.push_back(loss); }
   void saveDue() override { ++saves; }
 
-  std::vector<world::ItemType> expired;
   std::vector<world::Planet> crowns;
   std::vector<world::PickupConfig> scrolls;
   std::vector<std::string> fish;

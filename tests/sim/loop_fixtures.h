@@ -18,13 +18,17 @@ inline constexpr double kFrameMs = 1000.0 / 60;
 // real and game milliseconds agree.
 class TestGame {
  public:
-  explicit TestGame(const world::Campaign& campaign, const world::GameOptions& options = {},
+  explicit TestGame(const world::Campaign& source, const world::GameOptions& options = {},
                     SimulationEvents* reportTo = nullptr)
-      : events(reportTo) {
+      : campaign(source), events(reportTo) {
     world::makeGameState(campaign, options, nullptr, state);
     loop.emplace(state, controls, touches, events);
+    loop->simulation().campaign = &campaign;
+    loop->simulation().buildSettings = options.settings;
   }
 
+  // Kept here: the rooms characters move into are built from it.
+  const world::Campaign campaign;
   world::GameState state;
   ScriptedControls controls;
   TouchHandler* touches = nullptr;

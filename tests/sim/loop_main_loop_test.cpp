@@ -105,22 +105,13 @@ TEST(MainLoop, AFailureStopsTheLoopAndNamesTheItem) {
   EXPECT_EQ(game.room().roomTime, stoppedAt) << "a failed loop simulates no more";
 }
 
-class ExpiryLog : public SimulationEvents {
- public:
-  std::vector<ItemType> expired;
-  void characterExpired(ItemType type) override { expired.push_back(type); }
-};
-
 TEST(MainLoop, ExpiredItemsLeaveAndADeadCharacterLosesALife) {
   TestGame game(zozoAlone());
-  ExpiryLog log;
-  game.loop->simulation().events = &log;
   game.item("zozo").state.expires = 5;
   game.item("floor").state.expires = 50;
   game.frame(8);
   EXPECT_EQ(game.room().find("zozo"), world::kNoItem);
   EXPECT_NE(game.room().find("floor"), world::kNoItem);
-  EXPECT_EQ(log.expired, std::vector<ItemType>{ItemType::zozo});
 }
 
 TEST(MainLoop, CharacterClocksRunWhileTheyShareTheCurrentRoom) {

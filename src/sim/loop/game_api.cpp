@@ -23,7 +23,10 @@ GameApi::GameApi(world::Campaign campaign, world::GameOptions options, PlayerCon
     : campaign_(std::move(campaign)),
       options_(std::move(options)),
       state_(std::move(state)),
-      loop_(state_, controls, touches, events) {}
+      loop_(state_, controls, touches, events) {
+  loop_.simulation().campaign = &campaign_;
+  loop_.simulation().buildSettings = options_.settings;
+}
 
 world::LiveRoom* GameApi::currentRoom() const { return world::currentRoom(state_); }
 

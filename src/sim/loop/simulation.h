@@ -10,6 +10,8 @@
 #include "sim/simulation_events.h"
 #include "sim/step_start.h"
 #include "sim/touch_handler.h"
+#include "world/build/build_inputs.h"
+#include "world/campaign/campaign.h"
 #include "world/game/game_in_play.h"
 #include "world/game/game_state.h"
 #include "world/room/item_handle.h"
@@ -31,6 +33,9 @@ struct Simulation {
   const world::GameInPlay* gameInPlay = nullptr;
   // Where in-store switches and buttons act; none: they do nothing.
   UserSettings* settings = nullptr;
+  // Where the rooms characters move into are built from; none: no room can be entered.
+  const world::Campaign* campaign = nullptr;
+  world::BuildSettings buildSettings;
 
   MoveScratch moveScratch;
   StepStart stepStart;

@@ -28,9 +28,7 @@ void removeExpired(Simulation& simulation, world::LiveRoom& room) {
     if (expires && *expires < room.roomTime) simulation.expired.push_back(handle);
   }
   for (const world::ItemHandle handle : simulation.expired) {
-    const world::ItemType type = room.item(handle).type;
     world::removeItemFromRoom(room, handle);
-    if (world::isCharacterType(type) && simulation.events != nullptr) simulation.events->characterExpired(type);
   }
 }
 

@@ -2,13 +2,11 @@
 
 #include <cmath>
 #include <memory>
-#include <string>
 #include <utility>
 
 #include "sim/characters/character_payload.h"
 #include "sim/move_item.h"
-#include "world/build/initial_state.h"
-#include "world/build/new_item.h"
+#include "sim/teamwork/pair_items.h"
 #include "world/geometry/boxes.h"
 #include "world/geometry/vectors.h"
 #include "world/room/room_operations.h"
@@ -30,7 +28,6 @@ constexpr double kJoinTolerance = 0.0001;
 // The moves line the pair up rather than take time, so they pass as good as none.
 constexpr double kJoinMoveDt = 0.0001;
 constexpr Xyz kZozoOnViroz{0, 0, 12};
-constexpr Xyz kTwinnelSize{12, 12, 24};
 
 bool joinLinedUp(const LiveRoom& room, ItemHandle zozo, ItemHandle viroz) {
   const world::Box& top = room.item(zozo).box();
@@ -59,40 +56,6 @@ bool lineUpPair(Simulation& simulation, LiveRoom& room, ItemHandle zozo, ItemHan
     joinStepTowards(move, viroz, world::subtractXyz(joinPositionOf(room, zozo), kZozoOnViroz));
   }
   return room.contains(zozo) && room.contains(viroz) && joinLinedUp(room, zozo, viroz);
-}
-
-template <typename Record>
-const Record& laterOf(const Record& a, const Record& b) {
-  return b.roomTime > a.roomTime ? b : a;
-}
-
-template <typename Record>
-Record withoutSwitchTime(Record record) {
-  record.switchedToAt = world::kNever;
-  return record;
-}
-
-// `lead` is the character that was current: twinnel goes on facing its way.
-LiveItem twinnelFrom(LiveItem zozo, LiveItem viroz, CharacterName lead) {
-  LiveItem pair = world::newItem(std::string(world::characterItemId(CharacterName::twinnel)), world::ItemType::twinnel,
-                                 world::boxFrom(world::boxPosition(viroz.box()), kTwinnelSize));
-  world::makeFree(pair);
-  pair.state.vels.set(world::Velocity::walking, {});
-  pair.shadowCastTexture = viroz.shadowCastTexture;
-  pair.castsShadowWhileStoodOn = viroz.castsShadowWhileStoodOn;
-  pair.state.actedOnAt = laterOf(zozo.state.actedOnAt, viroz.state.actedOnAt);
-  pair.free->collidedWith = laterOf(zozo.free->collidedWith, viroz.free->collidedWith);
-  pair.state.stoodOnUntilRoomTime = viroz.state.stoodOnUntilRoomTime;
-
-  const world::CharacterPayload& leader = characterPayload(lead == CharacterName::zozo ? zozo : viroz);
-  world::CharacterPayload joined;
-  joined.facing = leader.facing;
-  joined.visualFacingVector = leader.visualFacingVector;
-  joined.walkStartFacing = leader.walkStartFacing;
-  joined.zozo = withoutSwitchTime(std::move(*characterPayload(zozo).zozo));
-  joined.viroz = withoutSwitchTime(std::move(*characterPayload(viroz).viroz));
-  pair.payload = std::move(joined);
-  return pair;
 }
 
 void makeTwinnelCurrent(world::GameState& game) {
