@@ -39,7 +39,9 @@ sim::FrameOutcome GameSession::frame(const input::InputDevices& devices, double 
 }
 
 nlohmann::json GameSession::stateDump() const {
-  return {{"gameState", world::gameStateJson(game_->gameState())}, {"gameInPlay", world::toJson(gameInPlay_)}};
+  return {{"gameState", world::gameStateJson(game_->gameState())},
+          {"gameInPlay", world::toJson(gameInPlay_)},
+          {"events", events_.log()}};
 }
 
 }  // namespace twinnel::host

@@ -27,7 +27,8 @@ class GameSession {
   // previous frame and the time now. Throws the failure that stopped the game, once it has.
   sim::FrameOutcome frame(const input::InputDevices& devices, double elapsedMs, double nowMs);
 
-  // The live game state and the game-in-play record, for scripts to inspect.
+  // The live game state, the game-in-play record and the milestones reported so far, for
+  // scripts to inspect.
   nlohmann::json stateDump() const;
 
   const sim::GameApi& game() const { return *game_; }

@@ -10,6 +10,8 @@
 
 namespace twinnel::sim {
 
+struct Simulation;
+
 // What the mechanics of one item see in one sub-step.
 struct MechanicsContext {
   world::GameState& game;
@@ -25,6 +27,8 @@ struct MechanicsContext {
   // moves reuse. The scratch is free while mechanics run.
   TouchHandler* touches = nullptr;
   MoveScratch* moveScratch = nullptr;
+  // For the mechanic that takes a character to another room; null: characters stay put.
+  Simulation* simulation = nullptr;
 
   bool isCurrentCharacter() const { return controls != nullptr; }
   // Whether the player is pressing the action for this item: only the current character hears.

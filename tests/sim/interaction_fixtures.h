@@ -21,12 +21,22 @@ class RecordedEvents : public SimulationEvents {
     fish.emplace_back(std::string(world::nameOf(picker)) + ":" + std::string(fishId));
   }
   void lifeLost(const LostLife& loss) override { losses.push_back(loss); }
+  void lostAllLives() override { ++allLivesLost; }
+  void characterChangedRoom(world::CharacterName character, std::string_view roomId) override {
+    roomChanges.emplace_back(std::string(world::nameOf(character)) + ">" + std::string(roomId));
+  }
+  void characterReachedFreedom(world::CharacterName character) override { freed.push_back(character); }
+  void gameOver() override { ++gamesOver; }
   void saveDue() override { ++saves; }
 
   std::vector<world::Planet> crowns;
   std::vector<world::PickupConfig> scrolls;
   std::vector<std::string> fish;
   std::vector<LostLife> losses;
+  std::vector<std::string> roomChanges;  // "character>room"
+  std::vector<world::CharacterName> freed;
+  int allLivesLost = 0;
+  int gamesOver = 0;
   int saves = 0;
 };
 

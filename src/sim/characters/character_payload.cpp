@@ -17,4 +17,10 @@ world::CharacterPayload& characterPayload(world::LiveItem& item) {
   return const_cast<world::CharacterPayload&>(characterPayload(std::as_const(item)));
 }
 
+world::CharacterName characterNameOf(world::ItemType type) {
+  if (type == world::ItemType::viroz) return world::CharacterName::viroz;
+  if (type == world::ItemType::twinnel) return world::CharacterName::twinnel;
+  return world::CharacterName::zozo;
+}
+
 }  // namespace twinnel::sim

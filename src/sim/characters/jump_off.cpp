@@ -2,16 +2,12 @@
 
 #include <variant>
 
+#include "sim/travel/teleporters.h"
 #include "world/room/type_rules.h"
 
 namespace twinnel::sim {
 
 namespace {
-
-const world::TeleporterConfig* teleporterConfig(const world::LiveItem& item) {
-  if (const auto* fixed = std::get_if<world::TeleporterConfig>(&item.config)) return fixed;
-  return std::get_if<world::PortableTeleporterConfig>(&item.config);
-}
 
 bool givesScroll(const world::LiveItem& item) {
   const auto* pickup = std::get_if<world::PickupConfig>(&item.config);
@@ -24,13 +20,8 @@ bool isAirborneCharacter(const world::LiveItem& item) {
 
 }  // namespace
 
-bool isActiveTeleporter(const world::LiveItem& item) {
-  const world::TeleporterConfig* teleporter = teleporterConfig(item);
-  return teleporter != nullptr && !teleporter->activatedOnStoreValue;
-}
-
-bool canJumpOff(const world::LiveItem& support) {
-  return !isActiveTeleporter(support) && !givesScroll(support) && !isAirborneCharacter(support);
+bool canJumpOff(const world::LiveItem& support, const world::GameInPlay* gameInPlay) {
+  return !isActiveTeleporter(support, gameInPlay) && !givesScroll(support) && !isAirborneCharacter(support);
 }
 
 }  // namespace twinnel::sim

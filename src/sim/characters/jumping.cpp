@@ -32,11 +32,12 @@ bool isTakingOff(const LiveItem& item, const CharacterPayload& jumper) {
   return jumper.jumped && item.box().z == jumper.jumpStartZ && item.state.vels.get(Velocity::gravity).z > 0;
 }
 
-bool hasLaunchPadBeneath(const LiveRoom& room, ItemHandle handle, world::Neighbourhood& scratch) {
+bool hasLaunchPadBeneath(const MechanicsContext& context, ItemHandle handle, world::Neighbourhood& scratch) {
+  const LiveRoom& room = context.room;
   const LiveItem& item = room.item(handle);
   const bool shielded = isShielded(characterPayload(item));
-  const auto isLaunchPad = [&item, shielded](const LiveItem& other) {
-    return canJumpOff(other) && world::isSolidFor(other, &item) && (shielded || !isDeadly(other));
+  const auto isLaunchPad = [&item, &context, shielded](const LiveItem& other) {
+    return canJumpOff(other, context.gameInPlay) && world::isSolidFor(other, &item) && (shielded || !isDeadly(other));
   };
   return world::anyOverlapping(room, jumpRefreshCollideBuffer(item.box()), handle, isLaunchPad, scratch);
 }
@@ -71,12 +72,12 @@ MechanicsResult jumpingMechanic(MechanicsContext& context, ItemHandle handle, wo
   LiveItem& item = context.room.item(handle);
   CharacterPayload& jumper = characterPayload(item);
   const bool held = context.pressing(PlayAction::jump);
-  if (held && isTakingOff(item, jumper) && hasLaunchPadBeneath(context.room, handle, scratch)) {
+  if (held && isTakingOff(item, jumper) && hasLaunchPadBeneath(context, handle, scratch)) {
     return launchAt(jumpVelocityOf(item, false));
   }
   const ItemHandle support = effectiveStandingOn(context.room, handle);
   const bool canJump = held && jumper.action != world::CharacterAction::death && support != world::kNoItem &&
-                       canJumpOff(context.room.item(support));
+                       canJumpOff(context.room.item(support), context.gameInPlay);
   if (canJump) return takeOff(context.room, handle, support);
   if (item.free && item.free->standingOn != world::kNoItem) endJumpOnLanding(item, jumper);
   return kSteady;

@@ -6,6 +6,7 @@
 #include "sim/interactions/disappearing.h"
 #include "sim/interactions/pickups.h"
 #include "sim/loop/simulation.h"
+#include "sim/travel/portal_passage.h"
 #include "world/room/type_rules.h"
 
 namespace twinnel::sim {
@@ -32,14 +33,17 @@ world::ItemHandle supportOf(const world::LiveRoom& room, world::ItemHandle item)
 }  // namespace
 
 void characterContact(Simulation& simulation, world::LiveRoom& room, world::ItemHandle character,
-                      world::ItemHandle other) {
+                      world::ItemHandle other, const world::Xyz& movement) {
   const world::LiveItem& touched = room.item(other);
+  const ItemType touchedType = touched.type;
   if (isDeadly(touched)) {
     kill(simulation, room, character);
-  } else if (touched.type == ItemType::pickup) {
+  } else if (touchedType == ItemType::pickup) {
     collectPickup(simulation, room, character, other);
+  } else if (touchedType == ItemType::portal) {
+    passThroughPortal(simulation, room, character, other, movement);
   }
-  if (!keepsAutoWalk(room.item(other).type)) characterPayload(room.item(character)).autoWalk = false;
+  if (room.contains(character) && !keepsAutoWalk(touchedType)) characterPayload(room.item(character)).autoWalk = false;
 }
 
 void contactWhileStanding(Simulation& simulation, world::LiveRoom& room, world::ItemHandle item) {

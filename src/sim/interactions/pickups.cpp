@@ -20,12 +20,6 @@ using world::PickupKind;
 
 constexpr double kTextRise = 6;
 
-world::CharacterName characterNameOf(ItemType type) {
-  if (type == ItemType::viroz) return world::CharacterName::viroz;
-  if (type == ItemType::twinnel) return world::CharacterName::twinnel;
-  return world::CharacterName::zozo;
-}
-
 bool alreadyTaken(const world::GameState& game, const world::LiveRoom& room, const world::LiveItem& pickup) {
   if (!pickup.jsonItemId) return false;
   const auto taken = game.pickupsCollected.find(room.id);

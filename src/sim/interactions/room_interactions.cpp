@@ -48,9 +48,11 @@ void RoomInteractions::handleTouch(const Touch& touch) {
   world::LiveRoom& room = touch.room;
   const auto typeOf = [&](world::ItemHandle handle) { return room.item(handle).type; };
 
-  if (world::isCharacterType(typeOf(touch.mover))) characterContact(simulation_, room, touch.mover, touch.touched);
+  if (world::isCharacterType(typeOf(touch.mover))) {
+    characterContact(simulation_, room, touch.mover, touch.touched, touch.movementVector);
+  }
   if (bothInRoom(touch) && world::isCharacterType(typeOf(touch.touched))) {
-    characterContact(simulation_, room, touch.touched, touch.mover);
+    characterContact(simulation_, room, touch.touched, touch.mover, world::kZeroXyz);
   }
   if (bothInRoom(touch) && world::isSlidingType(typeOf(touch.touched))) kickSlidingItem(touch);
   if (bothInRoom(touch) && world::isSlidingType(typeOf(touch.mover))) stopSlidingAgainst(touch);

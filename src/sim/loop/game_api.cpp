@@ -1,5 +1,6 @@
 #include "sim/loop/game_api.h"
 
+#include "sim/travel/room_change.h"
 #include "world/campaign/load_campaign.h"
 #include "world/game/current_room.h"
 #include "world/game/make_game_state.h"
@@ -30,6 +31,10 @@ GameApi::GameApi(world::Campaign campaign, world::GameOptions options, PlayerCon
 
 world::LiveRoom* GameApi::currentRoom() const { return world::currentRoom(state_); }
 
+void GameApi::changeRoom(std::string_view roomId) {
+  changeCharacterRoom(loop_.simulation(), roomId, RoomChange::levelSelect, nullptr, state_.currentCharacterName);
+}
+
 void GameApi::reincarnateFrom(const world::SavedGame& save) { world::makeGameState(campaign_, options_, &save, state_); }
 
 std::unique_ptr<GameApi> gameMain(const GameStart& start, const world::CampaignSources& sources,
@@ -39,7 +44,7 @@ std::unique_ptr<GameApi> gameMain(const GameStart& start, const world::CampaignS
   const std::shared_ptr<const world::SavedGame> save =
       start.savedGames != nullptr ? start.savedGames->selectSaveForCampaign(start.locator) : nullptr;
   world::GameState state;
-  world::makeGameState(campaign, start.options, save.get(), state);
+  const world::MadeGameState made = world::makeGameState(campaign, start.options, save.get(), state);
   if (save) {
     world::gameRestoreFromSave(gameInPlay, save->gameInPlay);
   } else {
@@ -48,6 +53,7 @@ std::unique_ptr<GameApi> gameMain(const GameStart& start, const world::CampaignS
   auto game =
       std::make_unique<GameApi>(std::move(campaign), start.options, controls, std::move(state), touches, events);
   game->simulation().gameInPlay = &gameInPlay;
+  if (made.levelSelectRoomId) game->changeRoom(*made.levelSelectRoomId);
   return game;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "sim/loop/main_loop.h"
 #include "world/campaign/campaign.h"
@@ -34,6 +35,10 @@ class GameApi {
   const world::GameState& gameState() const { return state_; }
   // Null when the current character is in no room.
   world::LiveRoom* currentRoom() const;
+
+  // Level select: moves the current character into the room, by a door leading back where it
+  // can, else any door, else from above. Fails as a room change does.
+  void changeRoom(std::string_view roomId);
 
   // Rebuilds the game from the save, in the same state object.
   void reincarnateFrom(const world::SavedGame& save);

@@ -11,6 +11,7 @@
 #include "sim/teamwork/fire.h"
 #include "sim/teamwork/pick_up.h"
 #include "sim/teamwork/put_down.h"
+#include "sim/travel/teleport_mechanic.h"
 
 namespace twinnel::sim {
 
@@ -22,7 +23,8 @@ void runCharacterMechanics(MechanicsContext& context, world::ItemHandle item, wo
                            MechanicsResults& results) {
   results.push(walkingMechanic(context, item));
   results.push(visualTurningMechanic(context, item));
-  if (context.isCurrentCharacter()) {
+  teleportMechanic(context, item);
+  if (context.isCurrentCharacter() && context.room.contains(item)) {
     putDownMechanic(context, item);
     results.push(jumpingMechanic(context, item, scratch));
     pickUpMechanic(context, item);

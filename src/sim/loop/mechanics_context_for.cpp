@@ -15,7 +15,8 @@ MechanicsContext mechanicsContextFor(Simulation& simulation, world::LiveRoom& ro
           simulation.gameInPlay,
           simulation.settings,
           simulation.touches,
-          &simulation.moveScratch};
+          &simulation.moveScratch,
+          &simulation};
 }
 
 }  // namespace twinnel::sim

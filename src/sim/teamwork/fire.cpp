@@ -1,7 +1,5 @@
 #include "sim/teamwork/fire.h"
 
-#include <array>
-#include <charconv>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +9,7 @@
 #include "world/build/add_json_item.h"
 #include "world/build/initial_state.h"
 #include "world/geometry/boxes.h"
+#include "world/geometry/printing.h"
 #include "world/geometry/vectors.h"
 
 namespace twinnel::sim {
@@ -30,13 +29,6 @@ bool canFire(const MechanicsContext& context, const world::CharacterPayload& cha
          character.zozo && character.zozo->hasHooter && character.zozo->doughnuts > 0;
 }
 
-// Room times in ids are written in their shortest exact form.
-std::string roomTimeText(double roomTime) {
-  std::array<char, 32> digits{};
-  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), roomTime);
-  return {digits.data(), written.ptr};
-}
-
 }  // namespace
 
 void firingMechanic(MechanicsContext& context, world::ItemHandle character) {
@@ -47,7 +39,7 @@ void firingMechanic(MechanicsContext& context, world::ItemHandle character) {
   const Xyz aim = world::unitVector(characterPayload(shooter).facing);
   Xyz at = world::addXyz(world::boxPosition(shooter.box()), world::scaleXyz(aim, kMuzzleDistance));
   if (shooter.type == ItemType::twinnel) at.z += kTwinnelMuzzleHeight;
-  const std::string idPart = shooter.id + "/" + roomTimeText(room.roomTime);
+  const std::string idPart = shooter.id + "/" + world::shortestNumberText(room.roomTime);
   const world::ItemHandle doughnut =
       world::addJsonItemToRoom(room, {}, ItemType::firedDoughnut, nlohmann::json::object(), at, idPart);
   room.item(doughnut).state.vels.set(world::Velocity::fired, world::scaleXyz(aim, world::kFiredDoughnutSpeed));

@@ -12,11 +12,7 @@ namespace twinnel::world {
 
 namespace {
 
-void writeNumber(std::ostream& out, double value) {
-  std::array<char, 32> digits{};
-  const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-  out.write(digits.data(), result.ptr - digits.data());
-}
+void writeNumber(std::ostream& out, double value) { out << shortestNumberText(value); }
 
 // Writes "{name: value, ...}", leaving out absent fields.
 std::ostream& writeFields(std::ostream& out,
@@ -33,6 +29,12 @@ std::ostream& writeFields(std::ostream& out,
 }
 
 }  // namespace
+
+std::string shortestNumberText(double value) {
+  std::array<char, 32> digits{};
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  return {digits.data(), written.ptr};
+}
 
 std::ostream& operator<<(std::ostream& out, const Xyz& vector) {
   return writeFields(out, {{"x", vector.x}, {"y", vector.y}, {"z", vector.z}});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 #include "world/geometry/axes.h"
 #include "world/geometry/directions.h"
@@ -10,6 +11,9 @@
 // their shortest exact form, so two values that print alike are equal.
 
 namespace twinnel::world {
+
+// A number in its shortest exact form, as in generated ids: "1000", "16.5".
+std::string shortestNumberText(double value);
 
 std::ostream& operator<<(std::ostream& out, const Xyz& vector);
 std::ostream& operator<<(std::ostream& out, const Xy& vector);
