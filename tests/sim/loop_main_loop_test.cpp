@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "sim/loop/tick_room.h"
 #include "world/error.h"
 #include "world/game_fixtures.h"
+#include "world/geometry/boxes.h"
 #include "world/room/room_operations.h"
 
 namespace twinnel::sim {
@@ -107,11 +109,26 @@ TEST(MainLoop, AFailureStopsTheLoopAndNamesTheItem) {
 
 TEST(MainLoop, ExpiredItemsLeaveAndADeadCharacterLosesALife) {
   TestGame game(zozoAlone());
-  game.item("zozo").state.expires = 5;
-  game.item("floor").state.expires = 50;
+  game.item("wallAway").state.expires = 5;
+  game.item("wallLeft").state.expires = 50;
   game.frame(8);
-  EXPECT_EQ(game.room().find("zozo"), world::kNoItem);
-  EXPECT_NE(game.room().find("floor"), world::kNoItem);
+  EXPECT_EQ(game.room().find("wallAway"), world::kNoItem);
+  EXPECT_NE(game.room().find("wallLeft"), world::kNoItem);
+
+  const std::shared_ptr<world::LiveRoom> before = game.state.characterRooms.at(CharacterName::zozo);
+  const world::Xyz entry = world::boxPosition(game.state.entryState.at(CharacterName::zozo).box);
+  world::setItemPosition(game.room(), game.room().find("zozo"), {40, 4, 0});
+  game.item("zozo").state.expires = game.room().roomTime + 5;
+  game.frame(8);
+
+  ASSERT_NE(game.state.characterRooms.at(CharacterName::zozo), before) << "alone, it restarts in a rebuilt room";
+  const world::LiveItem& zozo = game.item("zozo");
+  const auto& character = std::get<world::CharacterPayload>(zozo.payload);
+  EXPECT_EQ(character.zozo->lives, (world::Count{7, false}));
+  EXPECT_EQ(character.zozo->lastDiedAt, character.zozo->gameTime);
+  EXPECT_FALSE(zozo.state.expires.has_value());
+  EXPECT_EQ(world::boxPosition(zozo.box()), entry);
+  EXPECT_NE(game.room().find("wallAway"), world::kNoItem) << "the rebuilt room has all its walls";
 }
 
 TEST(MainLoop, CharacterClocksRunWhileTheyShareTheCurrentRoom) {
@@ -168,7 +185,8 @@ TEST(MainLoop, ClosingTheDeathMenuLetsTheDyingCharacterGo) {
   EXPECT_EQ(speedCoefficient(game.state, TopMenu::none, 1), 1);
   EXPECT_EQ(zozo.state.expires, game.room().roomTime);
   game.frame(1);
-  EXPECT_EQ(game.room().find("zozo"), world::kNoItem) << "removed on the next sub-step";
+  EXPECT_EQ(std::get<world::CharacterPayload>(game.item("zozo").payload).zozo->lives, (world::Count{7, false}))
+      << "removed on the next sub-step and restarted a life the poorer";
 }
 
 TEST(TickOrder, LiftsThenPlayablesThenMonstersThenTheRestThenArchitecture) {

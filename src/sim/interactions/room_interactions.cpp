@@ -25,7 +25,7 @@ void touchDevice(Simulation& simulation, const Touch& touch) {
     case ItemType::switchItem: touchSwitch(touch.room, touch.touched, simulation.settings); break;
     case ItemType::mirror: flipMirror(touch); break;
     case ItemType::joystick: pushJoystick(touch); break;
-    case ItemType::outOfBounds: leaveTheWorld(touch.room, touch.mover); break;
+    case ItemType::outOfBounds: leaveTheWorld(simulation, touch.room, touch.mover); break;
     default: break;
   }
 }

@@ -1,13 +1,12 @@
 #include "sim/loop/speed_coefficient.h"
 
+#include "sim/characters/character_constants.h"
 #include "world/game/current_room.h"
 #include "world/room/type_rules.h"
 
 namespace twinnel::sim {
 
 namespace {
-
-constexpr double kDyingMs = 720;
 
 // The current room's character in its dying animation, if any.
 world::LiveItem* dyingCharacter(world::LiveRoom& room) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "sim/loop/character_clocks.h"
 #include "sim/loop/particles.h"
 #include "sim/loop/tick_item.h"
+#include "sim/lives/lose_life.h"
 #include "sim/loop/tick_order.h"
 #include "sim/rider_motion.h"
 #include "sim/snap_to_pixels.h"
@@ -20,7 +22,8 @@ namespace twinnel::sim {
 
 namespace {
 
-// Items whose time ran out leave the room; a character leaving so has finished dying.
+// Items whose time ran out leave the room; a character leaving so has finished dying and
+// restarts, a life the poorer.
 void removeExpired(Simulation& simulation, world::LiveRoom& room) {
   simulation.expired.clear();
   for (const world::ItemHandle handle : room.itemsInOrder()) {
@@ -28,14 +31,18 @@ void removeExpired(Simulation& simulation, world::LiveRoom& room) {
     if (expires && *expires < room.roomTime) simulation.expired.push_back(handle);
   }
   for (const world::ItemHandle handle : simulation.expired) {
-    world::removeItemFromRoom(room, handle);
+    // A restart may have taken an expired item along already.
+    if (!room.contains(handle)) continue;
+    world::LiveItem gone = world::removeItemFromRoom(room, handle);
+    if (world::isCharacterType(gone.type)) loseLife(simulation, room, std::move(gone), -1);
   }
 }
 
 void tickItems(Simulation& simulation, world::LiveRoom& room, double dt) {
   collectTickOrder(room, simulation.tickOrder);
   for (const world::ItemRef ref : simulation.tickOrder) {
-    if (world::currentRoom(simulation.game) == nullptr) return;
+    // A restart or a room change has taken the current character out of this room object.
+    if (world::currentRoom(simulation.game) != &room) return;
     const world::ItemHandle handle = room.handleOf(ref);
     if (handle == world::kNoItem) continue;
     // Kept aside: the tick may remove the item before a failure needs its name.
