@@ -21,7 +21,7 @@ using world::Box;
 using world::ItemHandle;
 using world::Xy;
 
-constexpr Xy kDefaultAngle{1, 0};
+constexpr Xy kOrdererAngle{1, 0};
 
 class DepthOrdererTest : public ::testing::Test {
  protected:
@@ -37,35 +37,35 @@ class DepthOrdererTest : public ::testing::Test {
   }
 
   world::LiveRoom room_;
-  DepthOrderer orderer_{kDefaultAngle, standardItemRenderExtents()};
+  DepthOrderer orderer_{kOrdererAngle, standardItemRenderExtents()};
 };
 
 TEST_F(DepthOrdererTest, WithoutOverlapsKeepsRoomOrder) {
   add("c", {0, 0, 0, 16, 16, 12});
   add("a", {200, 0, 0, 16, 16, 12});
   add("b", {0, 200, 0, 16, 16, 12});
-  orderer_.update(room_, kDefaultAngle);
+  orderer_.update(room_, kOrdererAngle);
   EXPECT_EQ(sortedIds(), (std::vector<std::string>{"c", "a", "b"}));
 }
 
 TEST_F(DepthOrdererTest, DrawsABoxBelowAnotherFirst) {
   add("above", {4, 4, 16, 16, 16, 12});
   add("below", {0, 0, 0, 16, 16, 12});
-  orderer_.update(room_, kDefaultAngle);
+  orderer_.update(room_, kOrdererAngle);
   EXPECT_EQ(sortedIds(), (std::vector<std::string>{"below", "above"}));
 }
 
 TEST_F(DepthOrdererTest, DrawsTheLowerOfTwoTouchingHexagonsFirst) {
   add("upper", {0, 16, 12, 16, 16, 12});
   add("lower", {0, 0, 0, 16, 16, 12});
-  orderer_.update(room_, kDefaultAngle);
+  orderer_.update(room_, kOrdererAngle);
   EXPECT_EQ(sortedIds(), (std::vector<std::string>{"lower", "upper"}));
 }
 
 TEST_F(DepthOrdererTest, LeavesTouchingHexagonsWithoutSharedLengthUnordered) {
   const ItemHandle cube = add("cube", {0, 0, 0, 16, 16, 12});
   const ItemHandle flat = add("flat", {-22, -40, 12, 0, 16, 12});
-  orderer_.update(room_, kDefaultAngle);
+  orderer_.update(room_, kOrdererAngle);
   EXPECT_EQ(orderer_.broadPhase().candidatePairs().size(), 1u);
   EXPECT_FALSE(orderer_.zEdges().hasEdge(cube, flat));
   EXPECT_FALSE(orderer_.zEdges().hasEdge(flat, cube));
@@ -79,7 +79,7 @@ class DepthCycleTest : public DepthOrdererTest {
     a_ = add("a", {0, 0, 0, 32, 16, 16});
     b_ = add("b", {0, 16, 0, 16, 32, 40});
     c_ = add("c", {16, 0, 16, 32, 48, 16});
-    orderer_.update(room_, kDefaultAngle);
+    orderer_.update(room_, kOrdererAngle);
   }
 
   ItemHandle a_ = 0;
@@ -96,7 +96,7 @@ TEST_F(DepthCycleTest, DrawsEveryItemOnceAndBreaksOneEdge) {
 
 TEST_F(DepthCycleTest, MasksTheStartOfTheBrokenEdgeWithItsEnd) {
   std::vector<CycleMask> masks;
-  collectCycleMasks(room_, orderer_.zEdges(), kDefaultAngle, masks);
+  collectCycleMasks(room_, orderer_.zEdges(), kOrdererAngle, masks);
   ASSERT_EQ(masks.size(), 1u);
   EXPECT_EQ(masks[0].masked, a_);
   EXPECT_EQ(masks[0].mask, c_);
@@ -127,7 +127,7 @@ TEST_F(DepthOrdererTest, GivesOrderedItemsTheirPlaceAndLeavesFixedOnesAlone) {
   const ItemHandle portalHandle = add(std::move(portal));
   const ItemHandle below = add("below", {0, 0, 0, 16, 16, 12});
   add(plainItem("timer", {0, 0, 0, 16, 16, 12}, world::ItemType::timer));
-  orderer_.update(room_, kDefaultAngle);
+  orderer_.update(room_, kOrdererAngle);
 
   ASSERT_EQ(orderer_.sorted().size(), 4u);
   RecordedZIndices target;
@@ -139,7 +139,7 @@ TEST_F(DepthOrdererTest, GivesOrderedItemsTheirPlaceAndLeavesFixedOnesAlone) {
 
 TEST_F(DepthOrdererTest, AnItemWithoutARendererCannotTakeAZIndex) {
   const ItemHandle item = add("lonely", {0, 0, 0, 16, 16, 12});
-  orderer_.update(room_, kDefaultAngle);
+  orderer_.update(room_, kOrdererAngle);
   RecordedZIndices target;
   target.missing = item;
   try {
@@ -152,14 +152,14 @@ TEST_F(DepthOrdererTest, AnItemWithoutARendererCannotTakeAZIndex) {
 
 TEST_F(DepthOrdererTest, ZIndicesGoStaleOnlyWhenSomethingChanged) {
   add("block", {0, 0, 0, 16, 16, 12});
-  orderer_.update(room_, kDefaultAngle);
+  orderer_.update(room_, kOrdererAngle);
   EXPECT_TRUE(orderer_.zIndicesStale());
-  orderer_.update(room_, kDefaultAngle);
+  orderer_.update(room_, kOrdererAngle);
   EXPECT_FALSE(orderer_.zIndicesStale());
   add("ball", {40, 0, 0, 16, 16, 12});
-  orderer_.update(room_, kDefaultAngle);
+  orderer_.update(room_, kOrdererAngle);
   EXPECT_TRUE(orderer_.zIndicesStale());
-  orderer_.update(room_, kDefaultAngle);
+  orderer_.update(room_, kOrdererAngle);
   EXPECT_FALSE(orderer_.zIndicesStale());
   orderer_.update(room_, {0.99, 0.01});
   EXPECT_TRUE(orderer_.zIndicesStale());
@@ -167,7 +167,7 @@ TEST_F(DepthOrdererTest, ZIndicesGoStaleOnlyWhenSomethingChanged) {
 
 TEST_F(DepthOrdererTest, RenderBoxesFollowTheQuarterAndTheRoom) {
   const ItemHandle zozo = add(plainItem("zozo", {0, 0, 0, 12, 12, 24}, world::ItemType::zozo));
-  orderer_.update(room_, kDefaultAngle);
+  orderer_.update(room_, kOrdererAngle);
   EXPECT_EQ(orderer_.renderBoxOf(zozo), (RenderBox{{15, 15, 25}, {-0.5, -0.5, 0}}));
   orderer_.update(room_, {-1, 0});
   EXPECT_EQ(orderer_.renderBoxOf(zozo), (RenderBox{{15, 15, 25}, {-2.5, -2.5, 0}}));
@@ -180,7 +180,7 @@ TEST_F(DepthOrdererTest, NearWallsTakeNoPartInTheSweep) {
   add(wallFacing(world::DirectionXy4::towards, {0, 0, 0, 16, 16, 48}));
   add(wallFacing(world::DirectionXy4::away, {0, 0, 0, 16, 16, 48}));
   add("block", {0, 0, 0, 16, 16, 12});
-  orderer_.update(room_, kDefaultAngle);
+  orderer_.update(room_, kOrdererAngle);
   EXPECT_EQ(orderer_.broadPhase().candidatePairs().size(), 1u);
   orderer_.update(room_, {-1, 0});
   EXPECT_EQ(orderer_.broadPhase().candidatePairs().size(), 1u);
@@ -190,14 +190,14 @@ TEST_F(DepthOrdererTest, NearWallsTakeNoPartInTheSweep) {
 TEST_F(DepthOrdererTest, AFailedDecisionNamesTheRoom) {
   const ItemHandle a = add("a", {0, 0, 0, 16, 16, 12});
   const ItemHandle b = add("b", {4, 4, 16, 16, 16, 12});
-  orderer_.update(room_, kDefaultAngle);
+  orderer_.update(room_, kOrdererAngle);
   // A graph that lacks the broad phase's members cannot take their edges.
   Digraph graph;
   graph.beginRebuild(std::vector<Digraph::Node>{a});
   const std::vector<Box> boxes{room_.item(a).box(), room_.item(b).box()};
   const std::vector<std::uint8_t> noRenderBoxes{0, 0};
   try {
-    updateZEdges(room_.id, orderer_.broadPhase(), {boxes, boxes, noRenderBoxes}, kDefaultAngle, graph);
+    updateZEdges(room_.id, orderer_.broadPhase(), {boxes, boxes, noRenderBoxes}, kOrdererAngle, graph);
     FAIL() << "no error";
   } catch (const Error& error) {
     EXPECT_EQ(errorChain(error),
