@@ -204,6 +204,29 @@ TEST(Lives, ACarriedItemStaysWhereTheCarrierDied) {
   EXPECT_FALSE(characterPayload(characterItem(game, CharacterName::viroz)).viroz->carrying.has_value());
 }
 
+// zozo came in by teleport and is still fading in when it dies: the fade starts over by the
+// clock of the room it restarts in.
+TEST(Lives, ARestartMidTeleportRestartsTheFadeByTheNewRoomsClock) {
+  for (const bool beside : {false, true}) {
+    LivesEvents events;
+    TestGame game(beside ? bothAmongThings() : zozoAmongThings(), {}, &events);
+    game.run(500);
+    game.state.entryState.at(CharacterName::zozo).teleporting =
+        world::Teleporting{world::TeleportPhase::in, game.room().id, game.room().roomTime};
+    game.run(300);
+    const double roomTimeAtDeath = game.room().roomTime;
+
+    dieAndLetGo(game, CharacterName::zozo);
+
+    const auto& teleporting = characterPayload(characterItem(game, CharacterName::zozo)).teleporting;
+    ASSERT_TRUE(teleporting.has_value()) << "beside: " << beside;
+    EXPECT_LE(teleporting->startRoomTime, roomOf(game, CharacterName::zozo).roomTime) << "beside: " << beside;
+    if (beside) {
+      EXPECT_GT(teleporting->startRoomTime, roomTimeAtDeath) << "the shared room's clock runs on";
+    }
+  }
+}
+
 struct OutOfBoundsCase {
   const char* name;
   world::Campaign (*campaign)();
