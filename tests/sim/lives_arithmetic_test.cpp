@@ -10,10 +10,10 @@ namespace {
 
 using world::Count;
 
-constexpr Count kInfinite = Count::infinity();
-constexpr Count count(double value) { return Count{value, false}; }
+constexpr Count kEndless = Count::infinity();
+constexpr Count lifeCount(double value) { return Count{value, false}; }
 
-struct LendingCase {
+struct ArithmeticCase {
   const char* name;
   Count lives;
   std::optional<Count> partner;  // none: the partner is out of play
@@ -22,10 +22,10 @@ struct LendingCase {
   std::optional<Count> partnerAfter;
 };
 
-class LivesArithmetic : public ::testing::TestWithParam<LendingCase> {};
+class LivesArithmetic : public ::testing::TestWithParam<ArithmeticCase> {};
 
 TEST_P(LivesArithmetic, ChangesLivesAndLendsFromAPartnerThatCanSpareThem) {
-  const LendingCase& c = GetParam();
+  const ArithmeticCase& c = GetParam();
   world::PlayableRecord character;
   character.lives = c.lives;
   world::PlayableRecord partner;
@@ -40,15 +40,16 @@ TEST_P(LivesArithmetic, ChangesLivesAndLendsFromAPartnerThatCanSpareThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lives, LivesArithmetic,
-    ::testing::Values(LendingCase{"lastLifeLostPartnerHasFive", count(1), count(5), -1, count(1), count(3)},
-                      LendingCase{"lastLifeLostPartnerHasTwo", count(1), count(2), -1, count(1), count(1)},
-                      LendingCase{"lastLifeLostPartnerHasOne", count(1), count(1), -1, count(0), count(1)},
-                      LendingCase{"lastLifeLostPartnerOutOfPlay", count(1), std::nullopt, -1, count(0), std::nullopt},
-                      LendingCase{"lastLifeLostPartnerInfinite", count(1), kInfinite, -1, count(1), kInfinite},
-                      LendingCase{"livesToSpare", count(4), count(1), -1, count(3), count(1)},
-                      LendingCase{"infiniteNeverChanges", kInfinite, count(1), -1, kInfinite, count(1)},
-                      LendingCase{"noChangeOutOfBounds", count(1), count(5), 0, count(1), count(5)}),
-    [](const ::testing::TestParamInfo<LendingCase>& caseInfo) { return std::string(caseInfo.param.name); });
+    ::testing::Values(
+        ArithmeticCase{"lastLifeLostPartnerHasFive", lifeCount(1), lifeCount(5), -1, lifeCount(1), lifeCount(3)},
+        ArithmeticCase{"lastLifeLostPartnerHasTwo", lifeCount(1), lifeCount(2), -1, lifeCount(1), lifeCount(1)},
+        ArithmeticCase{"lastLifeLostPartnerHasOne", lifeCount(1), lifeCount(1), -1, lifeCount(0), lifeCount(1)},
+        ArithmeticCase{"lastLifeLostPartnerOutOfPlay", lifeCount(1), std::nullopt, -1, lifeCount(0), std::nullopt},
+        ArithmeticCase{"lastLifeLostPartnerInfinite", lifeCount(1), kEndless, -1, lifeCount(1), kEndless},
+        ArithmeticCase{"livesToSpare", lifeCount(4), lifeCount(1), -1, lifeCount(3), lifeCount(1)},
+        ArithmeticCase{"infiniteNeverChanges", kEndless, lifeCount(1), -1, kEndless, lifeCount(1)},
+        ArithmeticCase{"noChangeOutOfBounds", lifeCount(1), lifeCount(5), 0, lifeCount(1), lifeCount(5)}),
+    [](const ::testing::TestParamInfo<ArithmeticCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace twinnel::sim

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "interaction_fixtures.h"
 #include "sim/characters/character_payload.h"
 #include "sim/characters/dying.h"
@@ -21,14 +23,17 @@ class LivesEvents : public RecordedEvents {
   int allLivesLost = 0;
 };
 
-inline world::LiveRoom& roomOf(TestGame& game, world::CharacterName name) {
+// A monster that stands still wherever it is put.
+inline const nlohmann::json kIdleMonster = {{"which", "dalek"}, {"movement", "turn-to-player"}, {"activated", "off"}};
+
+inline world::LiveRoom& characterRoom(TestGame& game, world::CharacterName name) {
   return *game.state.characterRooms.at(name);
 }
 
 inline bool inPlay(TestGame& game, world::CharacterName name) { return game.state.characterRooms.contains(name); }
 
 inline world::LiveItem& characterItem(TestGame& game, world::CharacterName name) {
-  world::LiveRoom& room = roomOf(game, name);
+  world::LiveRoom& room = characterRoom(game, name);
   const world::ItemHandle handle = room.find(world::characterItemId(name));
   if (handle == world::kNoItem) throw std::runtime_error("the character is not in its room");
   return room.item(handle);
@@ -60,14 +65,14 @@ inline world::Xyz entryPositionOf(TestGame& game, world::CharacterName name) {
 
 // Moves an item of the character's room elsewhere, as walking or a chase would have.
 inline void shift(TestGame& game, world::CharacterName roomOwner, const std::string& id, const world::Xyz& to) {
-  world::LiveRoom& room = roomOf(game, roomOwner);
+  world::LiveRoom& room = characterRoom(game, roomOwner);
   world::setItemPosition(room, room.find(id), to);
 }
 
 // The character (in the current room) starts dying and, with no death menu open, is let go
 // within the next frame.
 inline void dieAndLetGo(TestGame& game, world::CharacterName name) {
-  world::LiveRoom& room = roomOf(game, name);
+  world::LiveRoom& room = characterRoom(game, name);
   if (!startDying(game.state, room, room.find(world::characterItemId(name)), game.events)) {
     throw std::runtime_error("the character could not start dying");
   }
@@ -82,7 +87,8 @@ inline void joinWhereVirozStands(TestGame& game, bool enteredJoined) {
   std::shared_ptr<world::LiveRoom> room = state.characterRooms.at(CharacterName::zozo);
   world::LiveItem zozo = world::removeItemFromRoom(*room, world::characterItemId(CharacterName::zozo));
   world::LiveItem viroz = world::removeItemFromRoom(*room, world::characterItemId(CharacterName::viroz));
-  const world::ItemHandle pair = world::addItemToRoom(*room, twinnelFrom(std::move(zozo), std::move(viroz), CharacterName::zozo));
+  const world::ItemHandle pair =
+      world::addItemToRoom(*room, twinnelFrom(std::move(zozo), std::move(viroz), CharacterName::zozo));
   state.previousPlayable = state.currentCharacterName;
   state.currentCharacterName = CharacterName::twinnel;
   state.characterRooms.clear();

@@ -20,11 +20,12 @@ using testing::dieAndLetGo;
 using testing::entryPositionOf;
 using testing::inPlay;
 using testing::kFrameMs;
+using testing::kIdleMonster;
 using testing::lives;
 using testing::LivesEvents;
 using testing::positionOf;
 using testing::recordOf;
-using testing::roomOf;
+using testing::characterRoom;
 using testing::shift;
 using testing::TestGame;
 using world::CharacterName;
@@ -32,8 +33,6 @@ using world::Count;
 using world::testing::describedItem;
 using world::testing::gameRoom;
 using world::testing::player;
-
-const nlohmann::json kIdleMonster = {{"which", "dalek"}, {"movement", "turn-to-player"}, {"activated", "off"}};
 
 // zozo alone (current) with a monster, a switch and an extra life; viroz in another room.
 world::Campaign zozoAmongThings() {
@@ -49,7 +48,8 @@ world::Campaign zozoAmongThings() {
 world::Campaign bothAmongThings() {
   return world::testing::campaignOf({gameRoom("sharedRoom", {{"zozo", player("zozo", 1, 1)},
                                                              {"viroz", player("viroz", 2, 2)},
-                                                             {"dalek", describedItem("monster", 3, 3, 0, kIdleMonster)}})});
+                                                             {"dalek", describedItem("monster", 3, 3, 0,
+                                                                                     kIdleMonster)}})});
 }
 
 world::GameOptions playingAs(CharacterName name) {
@@ -220,7 +220,7 @@ TEST(Lives, ARestartMidTeleportRestartsTheFadeByTheNewRoomsClock) {
 
     const auto& teleporting = characterPayload(characterItem(game, CharacterName::zozo)).teleporting;
     ASSERT_TRUE(teleporting.has_value()) << "beside: " << beside;
-    EXPECT_LE(teleporting->startRoomTime, roomOf(game, CharacterName::zozo).roomTime) << "beside: " << beside;
+    EXPECT_LE(teleporting->startRoomTime, characterRoom(game, CharacterName::zozo).roomTime) << "beside: " << beside;
     if (beside) {
       EXPECT_GT(teleporting->startRoomTime, roomTimeAtDeath) << "the shared room's clock runs on";
     }

@@ -18,6 +18,7 @@ using testing::dieAndLetGo;
 using testing::entryPositionOf;
 using testing::inPlay;
 using testing::joinWhereVirozStands;
+using testing::kIdleMonster;
 using testing::lives;
 using testing::LivesEvents;
 using testing::pairRecordOf;
@@ -30,8 +31,6 @@ using world::Count;
 using world::testing::describedItem;
 using world::testing::gameRoom;
 using world::testing::player;
-
-const nlohmann::json kIdleMonster = {{"which", "dalek"}, {"movement", "turn-to-player"}, {"activated", "off"}};
 
 // Both characters in one room with a monster and a hush puppy; zozo is current.
 world::Campaign pairRoom() {

@@ -138,7 +138,8 @@ void restartHalves(Simulation& simulation, LiveRoom& room, LiveItem& pair) {
   const std::optional<CharacterName> previous = game.previousPlayable;
   game.currentCharacterName = previous == CharacterName::viroz ? CharacterName::viroz : CharacterName::zozo;
   game.previousPlayable.reset();
-  std::shared_ptr<LiveRoom> rebuilt = rebuildRoomAround(simulation, room.id, itemsOf(std::move(zozo), std::move(viroz)));
+  std::shared_ptr<LiveRoom> rebuilt =
+      rebuildRoomAround(simulation, room.id, itemsOf(std::move(zozo), std::move(viroz)));
   game.characterRooms.erase(CharacterName::twinnel);
   game.characterRooms[CharacterName::zozo] = rebuilt;
   game.characterRooms[CharacterName::viroz] = std::move(rebuilt);
