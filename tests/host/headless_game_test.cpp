@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -85,6 +86,39 @@ TEST(HeadlessGame, AReplayOfARecordedRunEndsInTheSameState) {
   const HeadlessOutcome outcome = runHeadless(replayed, builtInAssets());
   EXPECT_EQ(outcome.frames, 150) << "a recording runs all its frames";
   EXPECT_EQ(fileText(folder / "replayed.json"), fileText(folder / "recorded.json"));
+}
+
+// The milestones of a dump's log, as "event:detail".
+std::vector<std::string> milestones(const nlohmann::json& dump) {
+  std::vector<std::string> events;
+  for (const nlohmann::json& event : dump.at("events")) {
+    const std::string detail = event.contains("roomId") ? event.at("roomId").get<std::string>()
+                                                        : event.value("dyingCharacterName", std::string());
+    events.push_back(event.at("event").get<std::string>() + ":" + detail);
+  }
+  return events;
+}
+
+TEST(HeadlessGame, ZozoGoesThroughThreeDoorsDiesRestartsAndComesBackAlikeEveryRun) {
+  const fs::path folder = scratchFolder();
+  LaunchOptions options;
+  options.headless = true;
+  options.script = fs::path(TWINNEL_TEST_DATA) / "automation" / "through_doors_and_back.txt";
+  options.dumpState = folder / "first.json";
+  runHeadless(options, builtInAssets());
+  options.dumpState = folder / "second.json";
+  runHeadless(options, builtInAssets());
+  ASSERT_EQ(fileText(folder / "first.json"), fileText(folder / "second.json"));
+
+  const nlohmann::json dump = nlohmann::json::parse(fileText(folder / "first.json"));
+  EXPECT_EQ(milestones(dump),
+            (std::vector<std::string>{"characterChangedRoom:ruradorari13", "characterChangedRoom:ruradorari15",
+                                      "characterChangedRoom:ruradorari16", "lostLife:zozo",
+                                      "characterChangedRoom:ruradorari15"}));
+  const nlohmann::json& zozoRoom = dump.at("gameState").at("characterRooms").at("zozo");
+  EXPECT_EQ(zozoRoom.at("id"), "ruradorari15");
+  EXPECT_EQ(zozoRoom.at("items").at("zozo").at("state").at("zozo").at("lives"), 7);
+  EXPECT_EQ(dump.at("gameInPlay").at("roomsExplored").size(), 4U);
 }
 
 TEST(HeadlessGame, AScriptAndAReplayDoNotMix) {

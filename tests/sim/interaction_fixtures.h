@@ -40,14 +40,24 @@ class RecordedEvents : public SimulationEvents {
   int saves = 0;
 };
 
+// A character's place in a room description, in blocks.
+inline nlohmann::json playerAt(const std::string& which, double x, double y, double z = 0) {
+  return world::testing::describedItem("player", x, y, z, {{"which", which}});
+}
+
 // A game in one room holding the character (at the block given) and the given items, reporting
 // to `events`.
 inline TestGame interactionGame(const std::string& character, nlohmann::json items, RecordedEvents& events,
                                 const world::Xyz& at = {1, 1, 0}) {
-  items[character] = world::testing::describedItem("player", at.x, at.y, at.z, {{"which", character}});
+  items[character] = playerAt(character, at.x, at.y, at.z);
   world::GameOptions options;
   options.playAsViroz = character == "viroz";
   return TestGame(world::testing::campaignOf({world::testing::gameRoom("start", std::move(items))}), options, &events);
+}
+
+// The room a character plays in; fails when it is out of play.
+inline world::LiveRoom& characterRoom(TestGame& game, world::CharacterName name) {
+  return *game.state.characterRooms.at(name);
 }
 
 inline bool inRoom(TestGame& game, const std::string& id) { return game.room().find(id) != world::kNoItem; }

@@ -26,10 +26,6 @@ class LivesEvents : public RecordedEvents {
 // A monster that stands still wherever it is put.
 inline const nlohmann::json kIdleMonster = {{"which", "dalek"}, {"movement", "turn-to-player"}, {"activated", "off"}};
 
-inline world::LiveRoom& characterRoom(TestGame& game, world::CharacterName name) {
-  return *game.state.characterRooms.at(name);
-}
-
 inline bool inPlay(TestGame& game, world::CharacterName name) { return game.state.characterRooms.contains(name); }
 
 inline world::LiveItem& characterItem(TestGame& game, world::CharacterName name) {

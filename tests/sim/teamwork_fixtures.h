@@ -92,8 +92,4 @@ inline TeamworkGame teamworkGame(const std::string& character, nlohmann::json it
   return TeamworkGame(world::testing::campaignOf({world::testing::gameRoom("room", std::move(items))}), options);
 }
 
-inline nlohmann::json playerAt(const std::string& which, double x, double y, double z) {
-  return world::testing::describedItem("player", x, y, z, {{"which", which}});
-}
-
 }  // namespace twinnel::sim::testing

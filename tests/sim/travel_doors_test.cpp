@@ -20,8 +20,8 @@ TestGame westToEast(RecordedEvents& events, nlohmann::json westItems = nlohmann:
 }
 
 void walkUntilIn(TestGame& game, CharacterName character, const std::string& roomId, double limitMs = 3000) {
-  for (double done = 0; done < limitMs && roomOf(game, character).id != roomId; done += kFrameMs) game.frame(kFrameMs);
-  ASSERT_EQ(roomOf(game, character).id, roomId);
+  for (double done = 0; done < limitMs && characterRoom(game, character).id != roomId; done += kFrameMs) game.frame(kFrameMs);
+  ASSERT_EQ(characterRoom(game, character).id, roomId);
 }
 
 TEST(TravelDoors, LeavingByADoorArrivesAtTheDoorBackWithTheSameOffsetAndWalksIn) {
@@ -69,7 +69,7 @@ TEST_P(TravelPortalTouch, OnlyMovingOutwardsAliveChangesRoom) {
   if (touch.dying) std::get<world::CharacterPayload>(game.item("zozo").payload).action = world::CharacterAction::death;
   passThroughPortal(game.loop->simulation(), west, handleOf(west, "zozo"), handleOf(west, "toEast/portal"),
                     touch.movement);
-  EXPECT_EQ(roomOf(game, CharacterName::zozo).id, touch.leaves ? "east" : "west");
+  EXPECT_EQ(characterRoom(game, CharacterName::zozo).id, touch.leaves ? "east" : "west");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TravelPortalTouch,
@@ -108,7 +108,7 @@ TEST(TravelDoors, EnteringTheOtherCharactersRoomSharesItsRoomObject) {
   east["viroz"] = playerAt("viroz", 1, 3);
   east["block"] = describedItem("block", 3, 3, 0, {{"style", "artificial"}});
   TestGame game = westToEast(events, nlohmann::json::object(), east);
-  world::LiveRoom& eastRoom = roomOf(game, CharacterName::viroz);
+  world::LiveRoom& eastRoom = characterRoom(game, CharacterName::viroz);
   // Where viroz's room stands now, not as the campaign has it.
   world::setItemPosition(eastRoom, handleOf(eastRoom, "block"), {40, 40, 0});
 

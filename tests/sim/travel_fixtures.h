@@ -31,18 +31,10 @@ inline world::Campaign doorwayCampaign(nlohmann::json westItems, nlohmann::json 
       {roomOpenOnTheLeft("west", std::move(westItems)), world::testing::gameRoom("east", std::move(eastItems))});
 }
 
-inline nlohmann::json playerAt(const std::string& which, double x, double y, double z = 0) {
-  return describedItem("player", x, y, z, {{"which", which}});
-}
-
 inline world::ItemHandle handleOf(const world::LiveRoom& room, const std::string& id) {
   const world::ItemHandle handle = room.find(id);
   if (handle == world::kNoItem) throw std::runtime_error("no item " + id + " in room " + room.id);
   return handle;
-}
-
-inline world::LiveRoom& roomOf(TestGame& game, world::CharacterName character) {
-  return *game.state.characterRooms.at(character);
 }
 
 }  // namespace twinnel::sim::testing
