@@ -121,6 +121,23 @@ TEST(HeadlessGame, ZozoGoesThroughThreeDoorsDiesRestartsAndComesBackAlikeEveryRu
   EXPECT_EQ(dump.at("gameInPlay").at("roomsExplored").size(), 4U);
 }
 
+TEST(HeadlessGame, UnderCheatsTheStartRoomIsReachedByLevelSelect) {
+  const fs::path folder = scratchFolder();
+  LaunchOptions options;
+  options.headless = true;
+  options.cheats = true;
+  options.room = "ruradorari16";
+  options.frames = 1;
+  options.dumpState = folder / "start.json";
+  runHeadless(options, builtInAssets());
+  const nlohmann::json dump = nlohmann::json::parse(fileText(folder / "start.json"));
+  const nlohmann::json& rooms = dump.at("gameState").at("characterRooms");
+  EXPECT_EQ(rooms.at("zozo").at("id"), "ruradorari16");
+  EXPECT_EQ(rooms.at("viroz").at("id"), "ruradorari1") << "only the starting character moves";
+  EXPECT_LT(rooms.at("zozo").at("items").at("zozo").at("state").at("box").at("y"), 0) << "in the doorway back";
+  EXPECT_EQ(milestones(dump), std::vector<std::string>{"characterChangedRoom:ruradorari16"});
+}
+
 TEST(HeadlessGame, AScriptAndAReplayDoNotMix) {
   const fs::path folder = scratchFolder();
   LaunchOptions options;

@@ -34,13 +34,17 @@ Xyz velocitySum(const world::Vels& vels) {
 }  // namespace
 
 void tickItem(Simulation& simulation, world::LiveRoom& room, world::ItemHandle handle, double dt) {
+  // A restart or a teleport may put a new item in the same slot: the results are not for it.
+  const world::ItemRef ticking = room.refTo(handle);
+  const auto stillHere = [&room, &ticking, handle] { return room.handleOf(ticking) == handle; };
   contactWhileStanding(simulation, room, handle);
+  if (!stillHere()) return;
   MechanicsContext context = mechanicsContextFor(simulation, room, handle, dt);
   MechanicsResults results;
   runItemMechanics(context, handle, simulation.moveScratch.neighbourhood, results);
-  if (!room.contains(handle)) return;
+  if (!stillHere()) return;
   standingEffects(simulation, room, handle);
-  if (!room.contains(handle)) return;
+  if (!stillHere()) return;
 
   LiveItem& item = room.item(handle);
   Xyz displacement;
