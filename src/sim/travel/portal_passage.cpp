@@ -44,18 +44,18 @@ void reachFreedom(Simulation& simulation, world::LiveRoom& room, world::ItemHand
 void passThroughPortal(Simulation& simulation, world::LiveRoom& room, world::ItemHandle character,
                        world::ItemHandle portal, const world::Xyz& movement) {
   const world::LiveItem& through = room.item(portal);
-  const world::PortalPayload& leadsTo = std::get<world::PortalPayload>(through.payload);
+  const world::PortalPayload& passage = std::get<world::PortalPayload>(through.payload);
   const world::LiveItem& traveller = room.item(character);
-  if (world::dotXyz(leadsTo.direction, movement) <= 0 || !leadsTo.toRoom ||
+  if (world::dotXyz(passage.direction, movement) <= 0 || !passage.toRoom ||
       characterPayload(traveller).action == world::CharacterAction::death) {
     return;
   }
-  if (*leadsTo.toRoom == kFinalExit) {
+  if (*passage.toRoom == kFinalExit) {
     reachFreedom(simulation, room, character);
     return;
   }
   // The portal is copied by the room change before anything moves.
-  changeCharacterRoom(simulation, *leadsTo.toRoom, RoomChange::portal, &through, characterNameOf(traveller.type));
+  changeCharacterRoom(simulation, *passage.toRoom, RoomChange::portal, &through, characterNameOf(traveller.type));
 }
 
 }  // namespace twinnel::sim
