@@ -13,15 +13,6 @@ constexpr double kSweepSlack = 0.1;
 constexpr std::size_t kInitialMembers = 16;
 constexpr std::size_t kInitialPairs = 128;
 
-bool rangesMeet(double min1, double max1, double min2, double max2) {
-  return min1 <= max2 + kSweepSlack && min2 <= max1 + kSweepSlack;
-}
-
-bool hexagonsMayOverlap(const AxesProjections& a, const AxesProjections& b) {
-  return rangesMeet(a.xAxisProjectionMin, a.xAxisProjectionMax, b.xAxisProjectionMin, b.xAxisProjectionMax) &&
-         rangesMeet(a.yAxisProjectionMin, a.yAxisProjectionMax, b.yAxisProjectionMin, b.yAxisProjectionMax);
-}
-
 }  // namespace
 
 DepthBroadPhase::DepthBroadPhase(const world::Xy& quarterAngle)
@@ -96,17 +87,24 @@ void DepthBroadPhase::sweep() {
   for (const std::uint32_t endpoint : endpointOrder_) {
     const std::uint32_t a = endpoint / 2;
     if (endpoint % 2 == 1) {
-      const std::uint32_t last = active_.back();
+      const ActiveMember& last = active_.back();
+      activeSlot_[last.member] = activeSlot_[a];
       active_[activeSlot_[a]] = last;
-      activeSlot_[last] = activeSlot_[a];
       active_.pop_back();
       continue;
     }
-    for (const std::uint32_t b : active_) {
-      if (hexagonsMayOverlap(projections_[a], projections_[b])) pairs_.push_back({a, b});
+    const AxesProjections& p = projections_[a];
+    const ActiveMember opened{p.xAxisProjectionMin, p.xAxisProjectionMax + kSweepSlack, p.yAxisProjectionMin,
+                              p.yAxisProjectionMax + kSweepSlack, a};
+    for (const ActiveMember& b : active_) {
+      // Counted rather than chained: most members fail one test or another unpredictably, and
+      // the sum needs no branch per test.
+      const int met = (opened.xMin <= b.xMaxPadded) + (b.xMin <= opened.xMaxPadded) + (opened.yMin <= b.yMaxPadded) +
+                      (b.yMin <= opened.yMaxPadded);
+      if (met == 4) pairs_.push_back({a, b.member});
     }
     activeSlot_[a] = static_cast<std::uint32_t>(active_.size());
-    active_.push_back(a);
+    active_.push_back(opened);
   }
 }
 

@@ -59,7 +59,16 @@ class DepthBroadPhase {
   // Endpoint 2i is member i's left end, 2i + 1 its right end.
   std::vector<double> endpointKeys_;
   std::vector<std::uint32_t> endpointOrder_;
-  std::vector<std::uint32_t> active_;
+  // The sweep's open members, each with a copy of the ranges it is tested on (maxima already
+  // padded by the slack), so the inner loop reads one contiguous array.
+  struct ActiveMember {
+    double xMin;
+    double xMaxPadded;
+    double yMin;
+    double yMaxPadded;
+    std::uint32_t member;
+  };
+  std::vector<ActiveMember> active_;
   std::vector<std::uint32_t> activeSlot_;  // by member
   std::vector<CandidatePair> pairs_;
 };
