@@ -1,25 +1,9 @@
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include <gtest/gtest.h>
 
+#include "allocation_counter.h"
 #include "depth_fixtures.h"
 #include "render/depth/depth_orderer.h"
 #include "render/depth/standard_render_extents.h"
-
-// Counts every allocation of the program, so a test can see a frame of ordering make none.
-namespace {
-std::atomic<long> gDepthTestAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++gDepthTestAllocations;
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace twinnel::render {
 namespace {
@@ -41,7 +25,7 @@ TEST(DepthOrdererMemory, AFrameAllocatesNothingOnceGrown) {
   world::addItemToRoom(room, plainItem("c", {16, 0, 16, 32, 48, 16}));
   const world::ItemHandle zozo = world::addItemToRoom(room, plainItem("zozo", {40, 40, 0, 12, 12, 24}, world::ItemType::zozo));
 
-  const long start = gDepthTestAllocations;
+  const long start = testAllocationsMade;
   DepthOrderer orderer({1, 0}, standardItemRenderExtents());
   const auto frame = [&](int step) {
     room.item(zozo).state.box.x = 40 + 4 * (step % 8);
@@ -49,10 +33,10 @@ TEST(DepthOrdererMemory, AFrameAllocatesNothingOnceGrown) {
   };
   for (int step = 0; step < 8; ++step) frame(step);
 
-  const long before = gDepthTestAllocations;
+  const long before = testAllocationsMade;
   ASSERT_GT(before, start) << "the first frames grow the scratch memory";
   for (int step = 0; step < 16; ++step) frame(step);
-  EXPECT_EQ(gDepthTestAllocations - before, 0);
+  EXPECT_EQ(testAllocationsMade - before, 0);
 }
 
 }  // namespace

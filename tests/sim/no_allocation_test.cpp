@@ -1,15 +1,12 @@
 // Moving and the end-of-step passes run for every item in every sub-step, so once their scratch
-// and the items' records have grown they must not touch the heap. This file counts allocations
-// by replacing the global allocation functions for the whole test program.
+// and the items' records have grown they must not touch the heap.
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "allocation_counter.h"
 #include "sim/rider_motion.h"
 #include "sim/snap_to_pixels.h"
 #include "sim/update_standing.h"
@@ -17,29 +14,6 @@
 #include "sim_fixtures.h"
 #include "world/game_fixtures.h"
 #include "world/geometry/boxes.h"
-
-namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<int> allocations{0};
-
-}  // namespace
-
-// GCC 12 sees the replaced operators inlined into library code and wrongly reports a
-// mismatch between them.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  if (counting) ++allocations;
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
 
 namespace twinnel::sim {
 namespace {
@@ -91,11 +65,9 @@ TEST(NoAllocationTest, MovesAndEndOfStepPassesReuseTheirMemoryOnceWarm) {
   // over the same ground again.
   for (const ItemHandle item : t.room.itemsInOrder()) world::setItemPosition(t.room, item, startingPlaces[item]);
 
-  counting = true;
+  const long before = testAllocationsMade;
   runSteps(t, start, touches, 30);
-  counting = false;
-
-  EXPECT_EQ(allocations.load(), 0);
+  EXPECT_EQ(testAllocationsMade - before, 0);
   EXPECT_GT(t.box("block4").x, 64);
   EXPECT_GT(t.box("rider").x, 5);
   EXPECT_GT(touches.count, 60);
@@ -122,11 +94,9 @@ TEST(NoAllocationTest, MainLoopFramesReuseTheirMemoryOnceWarm) {
   };
   playSeconds(2);
 
-  counting = true;
+  const long before = testAllocationsMade;
   playSeconds(2);
-  counting = false;
-
-  EXPECT_EQ(allocations.load(), 0);
+  EXPECT_EQ(testAllocationsMade - before, 0);
   EXPECT_FALSE(game.loop->failure());
   EXPECT_NE(game.room().find("lb1"), world::kNoItem) << "the beam turned at the mirror";
 }
