@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include "render/gl/gl_sprite_batcher.h"
+#include "render/gl/gl_texture.h"
+#include "render/image/rgba_image.h"
+#include "render/scene/scene_node.h"
+#include "render/scene/shapes.h"
+
+namespace twinnel::render {
+
+// Draws scene graphs with OpenGL: to the window, or baked into a texture. Needs a current
+// GL 3.3 core context for its whole life.
+class GlSceneRenderer {
+ public:
+  GlSceneRenderer();
+
+  // The texture shapes are drawn with.
+  const SolidTexture& solid() const { return solid_; }
+
+  // Clears the window's back buffer to the colour (0xRRGGBB) and draws the scene on it.
+  void renderToScreen(const SceneNode& root, int width, int height, std::uint32_t clearColour);
+
+  // Draws the scene into a new transparent texture, the scene's point `origin` at the texture's
+  // top left.
+  GlTexture renderToTexture(const SceneNode& root, int width, int height, Vec2 origin);
+
+  // Draw calls of the last render.
+  int lastDrawCalls() const { return lastDrawCalls_; }
+
+ private:
+  GlTexture white_;
+  SolidTexture solid_;
+  GlSpriteBatcher batcher_;
+  int lastDrawCalls_ = 0;
+};
+
+// A texture's pixels, rows top to bottom as drawn by `renderToTexture`.
+RgbaImage readTexturePixels(const GlTexture& texture);
+
+// The back buffer's pixels, rows top to bottom.
+RgbaImage readScreenPixels(int width, int height);
+
+}  // namespace twinnel::render

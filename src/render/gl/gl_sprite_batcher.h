@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "render/gl/gl_program.h"
+#include "render/scene/draw_sink.h"
+
+namespace twinnel::render {
+
+// Which way rows run in the target: the screen counts from its bottom row, a texture we draw
+// into from its top row (so it reads back, and samples, like a decoded picture).
+enum class TargetRows { bottomUp, topDown };
+
+// Collects triangles and draws each run of one texture in a single draw call.
+class GlSpriteBatcher final : public DrawSink {
+ public:
+  GlSpriteBatcher();
+  ~GlSpriteBatcher() override;
+  GlSpriteBatcher(const GlSpriteBatcher&) = delete;
+  GlSpriteBatcher& operator=(const GlSpriteBatcher&) = delete;
+
+  // Starts drawing into a target of this size; counts draw calls from zero.
+  void begin(int targetWidth, int targetHeight, TargetRows rows);
+  void triangles(const TextureRef& texture, std::span<const DrawVertex> vertices) override;
+  // Draws what is still collected.
+  void flush();
+
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  GlProgram program_;
+  int targetSizeUniform_ = -1;
+  int rowDirectionUniform_ = -1;
+  std::uint32_t vertexArray_ = 0;
+  std::uint32_t vertexBuffer_ = 0;
+  std::vector<DrawVertex> pending_;
+  TextureRef pendingTexture_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace twinnel::render

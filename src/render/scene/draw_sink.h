@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace twinnel::render {
+
+// A texture as the scene sees it: the backend's name for it and its size in pixels.
+struct TextureRef {
+  std::uint32_t id = 0;
+  int width = 0;
+  int height = 0;
+
+  friend bool operator==(const TextureRef&, const TextureRef&) = default;
+};
+
+// One corner of a drawn triangle: where it lands (in target pixels, y down), where it samples
+// its texture (normalised), and the colour it is multiplied by (RGBA, straight alpha).
+struct DrawVertex {
+  float x = 0;
+  float y = 0;
+  float u = 0;
+  float v = 0;
+  std::uint32_t rgba = 0xffffffff;  // red in the lowest byte, as the GPU reads four bytes
+};
+
+// Where the scene's drawables send their triangles, in drawing order. The GL backend batches
+// them; tests record them.
+class DrawSink {
+ public:
+  virtual ~DrawSink() = default;
+  // Triangles in groups of three vertices, all from one texture.
+  virtual void triangles(const TextureRef& texture, std::span<const DrawVertex> vertices) = 0;
+};
+
+}  // namespace twinnel::render
