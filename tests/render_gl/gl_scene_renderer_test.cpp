@@ -22,8 +22,8 @@ RgbaImage twoColourPicture() {
   return image;
 }
 
-SpriteFrame wholeFrameOf(const GlTexture& texture) {
-  SpriteFrame frame;
+TextureFrame wholeFrameOf(const GlTexture& texture) {
+  TextureFrame frame;
   frame.texture = texture.ref();
   frame.width = texture.width();
   frame.height = texture.height();

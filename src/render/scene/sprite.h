@@ -5,7 +5,7 @@
 namespace twinnel::render {
 
 // A rectangle of a texture and the point of it that sits on the sprite's position.
-struct SpriteFrame {
+struct TextureFrame {
   TextureRef texture;
   int x = 0;
   int y = 0;
@@ -22,9 +22,9 @@ Vec2 bottomCentrePivot(int width, int height);
 class Sprite : public SceneNode {
  public:
   Sprite() = default;
-  explicit Sprite(const SpriteFrame& spriteFrame) : frame(spriteFrame) {}
+  explicit Sprite(const TextureFrame& spriteFrame) : frame(spriteFrame) {}
 
-  SpriteFrame frame;
+  TextureFrame frame;
   bool flipX = false;  // mirrored about the pivot, on top of the frame's own mirroring
 
   void drawSelf(const DrawState& state, DrawSink& sink) const override;
@@ -33,10 +33,10 @@ class Sprite : public SceneNode {
 // Repeats one frame over a rectangle whose top left is at the node's position.
 class TilingSprite : public SceneNode {
  public:
-  TilingSprite(const SpriteFrame& tile, float tilingWidth, float tilingHeight)
+  TilingSprite(const TextureFrame& tile, float tilingWidth, float tilingHeight)
       : frame(tile), width(tilingWidth), height(tilingHeight) {}
 
-  SpriteFrame frame;
+  TextureFrame frame;
   float width = 0;
   float height = 0;
 

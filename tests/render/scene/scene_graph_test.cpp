@@ -14,7 +14,7 @@ namespace {
 
 // Each sprite draws from a texture whose id names it, so the order of batches is the order of drawing.
 Sprite& addMarker(SceneNode& parent, std::uint32_t id, int zIndex = 0) {
-  SpriteFrame frame;
+  TextureFrame frame;
   frame.texture = {id, 8, 8};
   frame.width = 8;
   frame.height = 8;
@@ -80,7 +80,7 @@ TEST(SceneGraph, PositionScaleTintAndAlphaComposeDownTheTree) {
 
 TEST(SceneGraph, MirroredSpritesKeepTheirPivotInPlaceAndSampleRightToLeft) {
   SceneNode root;
-  SpriteFrame frame;
+  TextureFrame frame;
   frame.texture = {1, 64, 64};
   frame.x = 8;
   frame.width = 10;
@@ -144,7 +144,7 @@ TEST(SceneGraph, ANodeLeavesItsLayerWhenDestroyedAndALayerLetsGoOfItsNodes) {
 
 TEST(SceneGraph, ATilingSpriteCoversItsAreaCuttingTheLastTiles) {
   SceneNode root;
-  SpriteFrame tile;
+  TextureFrame tile;
   tile.texture = {1, 32, 32};
   tile.width = 8;
   tile.height = 8;
