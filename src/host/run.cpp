@@ -30,7 +30,7 @@ int play(const LaunchOptions& launch, const world::AssetSource& assets) {
     runHeadless(launch, assets);
     return 0;
   }
-  return runWindowed(launch, WindowHooks{});
+  return runWindowed(launch, assets, WindowHooks{});
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ namespace twinnel::host {
 
 SdlVideo::SdlVideo() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw sdlError("could not start SDL video");
+  // Without game controllers the game still plays from the keyboard, so a failure is not fatal.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 SdlVideo::~SdlVideo() { SDL_Quit(); }

@@ -1,36 +1,44 @@
 #include "host/window_loop.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include "host/frame_clock.h"
 #include "host/fullscreen_shortcut.h"
+#include "host/game_session.h"
+#include "host/game_view.h"
 #include "host/game_window.h"
 #include "host/resize_throttle.h"
 #include "host/screenshot.h"
 #include "host/sdl_host_services.h"
 #include "host/sdl_video.h"
+#include "input/sdl/sdl_input_source.h"
 
 namespace twinnel::host {
 
 namespace {
 
-// Until the renderer draws rooms, each frame is cleared to the game's near-black backdrop.
-void drawFrame(PixelSize size) {
-  glViewport(0, 0, size.width, size.height);
-  glClearColor(0.07f, 0.06f, 0.12f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-}
+// A frame after a long stall (a dragged window, a debugger) counts as this long at most, so
+// the game does not leap forward.
+constexpr double kLongestFrameMs = 100;
 
 class WindowLoop {
  public:
-  WindowLoop(const LaunchOptions& options, const WindowHooks& hooks)
-      : options_(options), hooks_(hooks), services_(window_) {}
+  WindowLoop(const LaunchOptions& options, const world::AssetSource& assets, const WindowHooks& hooks)
+      : options_(options), hooks_(hooks), services_(window_), session_(options, assets), view_(assets) {}
 
   int run() {
     for (int frame = 1;; ++frame) {
       handleEvents();
       if (closeAccepted_) return 0;
-      drawFrame(window_.drawableSize());
+      input_.pollGamepads();
+      const double elapsedMs = nextFrameMs();
+      session_.frame(input_.devices(), elapsedMs, clockMs_);
+      clockMs_ += elapsedMs;
+      view_.draw(session_.game(), window_.drawableSize(), elapsedMs);
       const bool lastFrame = options_.frames && frame >= *options_.frames;
       if (lastFrame && options_.screenshot) {
         saveScreenshot(*options_.screenshot, window_.drawableSize());
@@ -42,9 +50,18 @@ class WindowLoop {
   }
 
  private:
+  double nextFrameMs() {
+    if (options_.frames) return fixedClock_.advance();
+    const std::uint64_t now = SDL_GetTicks64();
+    const double elapsed = lastTicks_ ? static_cast<double>(now - *lastTicks_) : FixedFrameClock::kFrameMs;
+    lastTicks_ = now;
+    return std::min(elapsed, kLongestFrameMs);
+  }
+
   void handleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+      input_.handleEvent(event);
       if (event.type == SDL_QUIT) {
         closeAccepted_ = hooks_.closeRequested();
       } else if (event.type == SDL_KEYDOWN && isFullscreenShortcut(event.key)) {
@@ -69,6 +86,12 @@ class WindowLoop {
   SdlVideo video_;
   GameWindow window_;
   SdlHostServices services_;
+  input::sdl::SdlInputSource input_;
+  GameSession session_;
+  GameView view_;
+  FixedFrameClock fixedClock_;
+  std::optional<std::uint64_t> lastTicks_;
+  double clockMs_ = 0;
   ResizeThrottle resizes_;
   bool fullscreenFlag_ = false;
   bool closeAccepted_ = false;
@@ -76,8 +99,8 @@ class WindowLoop {
 
 }  // namespace
 
-int runWindowed(const LaunchOptions& options, const WindowHooks& hooks) {
-  return WindowLoop(options, hooks).run();
+int runWindowed(const LaunchOptions& options, const world::AssetSource& assets, const WindowHooks& hooks) {
+  return WindowLoop(options, assets, hooks).run();
 }
 
 }  // namespace twinnel::host

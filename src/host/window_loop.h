@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "host/launch_options.h"
+#include "world/asset_source.h"
 
 namespace twinnel::host {
 
@@ -14,8 +15,10 @@ struct WindowHooks {
   std::function<void(bool fullscreen)> fullscreenChanged = [](bool) {};
 };
 
-// Opens the window and runs frames until it is closed, the game exits or the requested number
-// of frames has run. Must be called on the main thread. Answers the exit status.
-int runWindowed(const LaunchOptions& options, const WindowHooks& hooks);
+// Opens the window, starts the game and runs frames until the window is closed, the game exits
+// or the requested number of frames has run. With a frame count the game runs on the fixed
+// 60 Hz clock, so a screenshot shows the same moment every run. Must be called on the main
+// thread. Answers the exit status.
+int runWindowed(const LaunchOptions& options, const world::AssetSource& assets, const WindowHooks& hooks);
 
 }  // namespace twinnel::host

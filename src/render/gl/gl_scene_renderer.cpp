@@ -46,13 +46,14 @@ class TextureFramebuffer {
 
 GlSceneRenderer::GlSceneRenderer() : white_(onePixel({255, 255, 255, 255})), solid_{white_.ref()} {}
 
-void GlSceneRenderer::renderToScreen(const SceneNode& root, int width, int height, std::uint32_t clearColour) {
+void GlSceneRenderer::renderToScreen(const SceneNode& root, int width, int height, std::uint32_t clearColour,
+                                     const DrawState& base) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
   glClearColor(clearChannel(clearColour, 16), clearChannel(clearColour, 8), clearChannel(clearColour, 0), 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
   batcher_.begin(width, height, TargetRows::bottomUp);
-  drawScene(root, batcher_);
+  drawScene(root, batcher_, base);
   batcher_.flush();
   lastDrawCalls_ = batcher_.drawCalls();
 }
@@ -93,6 +94,8 @@ RgbaImage readScreenPixels(int width, int height) {
     std::memcpy(&image.pixels[static_cast<std::size_t>(row) * rowBytes],
                 &bottomUp.pixels[static_cast<std::size_t>(height - 1 - row) * rowBytes], rowBytes);
   }
+  // The window is opaque, whatever alpha the drawing left in its buffer.
+  for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) image.pixels[alpha] = 255;
   return image;
 }
 

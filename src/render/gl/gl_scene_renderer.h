@@ -19,8 +19,10 @@ class GlSceneRenderer {
   // The texture shapes are drawn with.
   const SolidTexture& solid() const { return solid_; }
 
-  // Clears the window's back buffer to the colour (0xRRGGBB) and draws the scene on it.
-  void renderToScreen(const SceneNode& root, int width, int height, std::uint32_t clearColour);
+  // Clears the window's back buffer to the colour (0xRRGGBB) and draws the scene on it, placed
+  // and scaled by `base`.
+  void renderToScreen(const SceneNode& root, int width, int height, std::uint32_t clearColour,
+                      const DrawState& base = {});
 
   // Draws the scene into a new transparent texture, the scene's point `origin` at the texture's
   // top left.
@@ -39,7 +41,7 @@ class GlSceneRenderer {
 // A texture's pixels, rows top to bottom as drawn by `renderToTexture`.
 RgbaImage readTexturePixels(const GlTexture& texture);
 
-// The back buffer's pixels, rows top to bottom.
+// The back buffer's pixels, rows top to bottom, opaque.
 RgbaImage readScreenPixels(int width, int height);
 
 }  // namespace twinnel::render

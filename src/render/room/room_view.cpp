@@ -1,0 +1,81 @@
+#include "render/room/room_view.h"
+
+#include "render/depth/camera_angles.h"
+#include "render/depth/near_corner_offset.h"
+#include "render/depth/screen_position.h"
+#include "render/depth/standard_render_extents.h"
+#include "render/room/surface_placeholder.h"
+#include "world/error.h"
+
+namespace twinnel::render {
+
+namespace {
+
+// The emulated screen is drawn at one device pixel per game pixel here; the window scales it.
+constexpr double kPixelScale = 1;
+
+}  // namespace
+
+RoomView::RoomView(const world::LiveRoom& room, const LoadedSheet& sheet, const SolidTexture& solid,
+                   const world::Xy& drawingAngle)
+    : roomId_(room.id),
+      sheet_(sheet),
+      solid_(solid),
+      quarter_(&quarterAngle(drawingAngle)),
+      orderer_(*quarter_, standardItemRenderExtents()),
+      root_("RoomRenderer (" + room.id + ")"),
+      items_(root_.emplaceChild<SceneNode>("items")),
+      frontLayer_(root_.emplaceChild<RenderLayer>("frontLayer")) {}
+
+void RoomView::tick(const world::LiveRoom& room, const world::Xy& drawingAngle, const FrameTiming& timing) {
+  const world::Xy& quarter = quarterAngle(drawingAngle);
+  if (&quarter != quarter_) {
+    // Art, near walls and silhouettes all change with the quarter: every view starts afresh.
+    quarter_ = &quarter;
+    views_.clear();
+  }
+  orderer_.update(room, drawingAngle);
+  reconcileViews(room);
+  const ItemArtContext artContext{room, *quarter_, sheet_.tables()};
+  for (const world::ItemHandle handle : room.itemsInOrder()) {
+    const world::LiveItem& item = room.item(handle);
+    if (item.type == world::ItemType::timer) continue;
+    try {
+      const world::Xy nearCorner =
+          hasNearCornerOffset(item.type) ? nearCornerOffset(item, *quarter_) : world::Xy{0, 0};
+      viewFor(room, handle)
+          .update(item, artContext, sheet_, timing, itemScreenPosition(item, drawingAngle, kPixelScale), nearCorner);
+    } catch (const std::exception& error) {
+      throw Error("RoomRenderer: error while ticking item \"" + item.id + "\" in room " + room.id, error);
+    }
+  }
+  if (orderer_.zIndicesStale()) orderer_.assignZIndices(room, *this);
+}
+
+void RoomView::reconcileViews(const world::LiveRoom& room) {
+  if (views_.size() < room.handleLimit()) views_.resize(room.handleLimit());
+  for (std::size_t handle = 0; handle < views_.size(); ++handle) {
+    std::unique_ptr<ItemView>& view = views_[handle];
+    if (view && room.resolve(view->item()) == nullptr) view.reset();
+  }
+}
+
+ItemView& RoomView::viewFor(const world::LiveRoom& room, world::ItemHandle handle) {
+  std::unique_ptr<ItemView>& view = views_[handle];
+  if (view) return *view;
+  const world::LiveItem& item = room.item(handle);
+  view = std::make_unique<ItemView>(items_, room.refTo(handle), item.id);
+  if (drawsSurfacePlaceholder(item, *quarter_)) {
+    view->container().emplaceChild<PolygonShape>(solid_, boxSilhouette(item.box(), *quarter_),
+                                                 surfacePlaceholderColour(item));
+  }
+  return *view;
+}
+
+bool RoomView::hasRenderer(world::ItemHandle item) const { return item < views_.size() && views_[item] != nullptr; }
+
+void RoomView::setZIndex(world::ItemHandle item, double zIndex) {
+  views_[item]->container().setZIndex(static_cast<int>(zIndex));
+}
+
+}  // namespace twinnel::render

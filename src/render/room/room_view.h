@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "render/depth/depth_orderer.h"
+#include "render/room/item_view.h"
+#include "render/room/loaded_sheet.h"
+#include "render/scene/render_layer.h"
+#include "render/scene/shapes.h"
+#include "world/room/live_room.h"
+
+namespace twinnel::render {
+
+// The shown room as a scene: each frame it orders the items by depth, keeps one view per item
+// in step with the item, and gives the views their z indices when something moved.
+class RoomView final : public ZIndexTarget {
+ public:
+  RoomView(const world::LiveRoom& room, const LoadedSheet& sheet, const SolidTexture& solid,
+           const world::Xy& drawingAngle);
+
+  // The room's container: the items, then the front layer. The caller places it on screen.
+  SceneNode& root() { return root_; }
+  const std::string& roomId() const { return roomId_; }
+
+  void tick(const world::LiveRoom& room, const world::Xy& drawingAngle, const FrameTiming& timing);
+
+  bool hasRenderer(world::ItemHandle item) const override;
+  void setZIndex(world::ItemHandle item, double zIndex) override;
+
+ private:
+  void reconcileViews(const world::LiveRoom& room);
+  ItemView& viewFor(const world::LiveRoom& room, world::ItemHandle handle);
+
+  std::string roomId_;
+  const LoadedSheet& sheet_;
+  const SolidTexture& solid_;
+  const world::Xy* quarter_;
+  DepthOrderer orderer_;
+  SceneNode root_;
+  SceneNode& items_;
+  RenderLayer& frontLayer_;
+  std::vector<std::unique_ptr<ItemView>> views_;  // by handle
+};
+
+}  // namespace twinnel::render

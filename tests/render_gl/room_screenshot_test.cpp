@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "render/gl/gl_scene_renderer.h"
+#include "render/image/image_codecs.h"
+#include "render/image/png_writing.h"
+#include "render/room/room_view.h"
+#include "render/sheets/font_label_painter.h"
+#include "render/sprites/debug_sprite_sheet.h"
+#include "render/sprites/option_sprite_tables.h"
+#include "render/sprites/sprite_option_metadata.h"
+#include "render/text/bitmap_font_source.h"
+#include "render_gl/gl_context.h"
+#include "world/build/build_room.h"
+#include "world/geometry/camera_orientation.h"
+
+namespace twinnel::render {
+namespace {
+
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+nlohmann::json placed(const std::string& type, double x, double y, double z, nlohmann::json config) {
+  return {{"type", type}, {"position", {{"x", x}, {"y", y}, {"z", z}}}, {"config", std::move(config)}};
+}
+
+// A small room with a little of everything: walls on the two far sides, a stack of blocks,
+// a monster, a spring, a pick-up and a switch.
+world::LiveRoom fixtureRoom() {
+  const nlohmann::json tiles = {"plain", "shield", "armour", "plain"};
+  const nlohmann::json room = {
+      {"id", "fixture"},
+      {"planet", "ruradorari"},
+      {"color", {{"hue", "cyan"}, {"shade", "basic"}}},
+      {"items",
+       {{"floor", placed("floor", 0, 0, 0, {{"floorType", "standable"}, {"times", {{"x", 4}, {"y", 4}}}})},
+        {"wallAway", placed("wall", 0, 4, 0, {{"direction", "away"}, {"tiles", tiles}})},
+        {"wallLeft", placed("wall", 4, 0, 0, {{"direction", "left"}, {"tiles", tiles}})},
+        {"block", placed("block", 0, 3, 0, {{"style", "artificial"}, {"times", {{"z", 2}}}})},
+        {"organic", placed("block", 3, 3, 0, {{"style", "organic"}})},
+        {"dalek", placed("monster", 2, 1, 0, {{"which", "dalek"}, {"activated", "on"}, {"movement", "patrol-randomly-diagonal"}})},
+        {"spring", placed("spring", 1, 1, 0, nlohmann::json::object())},
+        {"crown", placed("pickup", 3, 0, 0, {{"gives", "crown"}, {"planet", "egyptus"}})},
+        {"switch", placed("switch", 0, 0, 0, {{"type", "in-room"}, {"modifies", nlohmann::json::array()}})}}}};
+  return world::buildRoom(std::make_shared<const nlohmann::json>(room), {});
+}
+
+int differingPixels(const RgbaImage& a, const RgbaImage& b) {
+  int differing = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); i += 4) {
+    for (std::size_t channel = 0; channel < 4; ++channel) {
+      if (std::abs(a.pixels[i + channel] - b.pixels[i + channel]) > 8) {
+        ++differing;
+        break;
+      }
+    }
+  }
+  return differing;
+}
+
+TEST(RoomScreenshot, AFixtureRoomDrawnWithTheDebugSheetMatchesItsReviewedPicture) {
+  ensureGlContext();
+  GlSceneRenderer renderer;
+  const BitmapFont font = parseBitmapFont(fileText(TWINNEL_TEST_DATA "/../../assets/font/twinnel.glyphs"));
+  const SpriteTables& tables = spriteTablesFor(metadataFor(SpriteOption{"Debug", false}));
+  const GlTexture sheetTexture(debugSpriteSheet(tables, FontLabelPainter(font)));
+  const LoadedSheet sheet(sheetTexture.ref(), tables);
+  const world::LiveRoom room = fixtureRoom();
+  RoomView view(room, sheet, renderer.solid(), world::kDefaultCameraOrientation);
+  view.tick(room, world::kDefaultCameraOrientation, {16, 1, false});
+
+  const RgbaImage drawn = readTexturePixels(renderer.renderToTexture(view.root(), 256, 224, {-128, -140}));
+  const std::filesystem::path reference = TWINNEL_TEST_DATA "/screenshots/debug-fixture-room.png";
+  const std::filesystem::path actual = std::filesystem::temp_directory_path() / "debug-fixture-room.actual.png";
+  if (std::getenv("TWINNEL_UPDATE_REFERENCES") != nullptr) writePngFile(reference, drawn);
+  const std::string referenceBytes = fileText(reference);
+  ASSERT_FALSE(referenceBytes.empty()) << "no reference picture at " << reference;
+  const RgbaImage expected = decodePng({reinterpret_cast<const std::uint8_t*>(referenceBytes.data()), referenceBytes.size()});
+  ASSERT_EQ(expected.width, drawn.width);
+  ASSERT_EQ(expected.height, drawn.height);
+  // A driver may round a colour differently; a changed picture moves far more pixels than this.
+  const int differing = differingPixels(expected, drawn);
+  if (differing > 0) writePngFile(actual, drawn);
+  EXPECT_LE(differing, 20) << "the room no longer looks as reviewed; see " << actual;
+}
+
+}  // namespace
+}  // namespace twinnel::render
