@@ -1,0 +1,26 @@
+#pragma once
+
+#include "render/appearance/settings_lookup.h"
+#include "render/sprites/sprite_tables.h"
+#include "world/game/game_in_play.h"
+#include "world/geometry/records.h"
+#include "world/room/live_room.h"
+
+namespace twinnel::render {
+
+// Everything an item's appearance depends on besides the item.
+struct AppearanceContext {
+  const world::LiveRoom& room;
+  const world::Xy& quarter;       // one of world::kQuarterOrientations
+  const world::Xy& drawingAngle;  // sweeps through a turn; art directions follow it
+  const SpriteTables& sheet;      // the sheet as loaded: which names exist
+  double frameMs = 0;             // room time passed since the last frame
+  bool paused = false;
+  bool dimmed = false;         // the room's shade is dimmed
+  bool uncolourised = false;   // bobbing moves by whole pixels
+  bool reflection = false;     // drawing the item in a mirror
+  const world::GameInPlay* gameInPlay = nullptr;  // teleporters gated on its values
+  const SettingsLookup* settings = nullptr;       // in-store switches
+};
+
+}  // namespace twinnel::render
