@@ -47,10 +47,9 @@ void buildSceneryCrown(AppearanceBuilder& builder, AppearanceMemory&) {
 
 void buildLift(AppearanceBuilder& builder, AppearanceMemory&) {
   constexpr world::Xy kLiftPivot{12, 24};
-  for (SpriteDescriptor* sprite : {&builder.animation({"lift"}), &builder.still({"lift.static"})}) {
-    sprite->pivot = kLiftPivot;
-    sprite->flipX = builder.flipped();
-  }
+  builder.animation({"lift"}).pivot = kLiftPivot;
+  builder.still({"lift.static"}).pivot = kLiftPivot;
+  builder.setFlip(builder.flipped());
 }
 
 }  // namespace
