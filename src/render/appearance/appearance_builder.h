@@ -11,8 +11,12 @@
 
 namespace twinnel::render {
 
+// How far the upper sprite of a stack is raised: one block's height on screen.
+inline constexpr double kStackRaise = 12;
+
 // Writes an item's sprites into its appearance, reusing the descriptors (and their strings)
 // left from the last build. Names are given in parts, joined and then given the variant suffix.
+// A returned descriptor may move when the next one is added: finish with it first.
 class AppearanceBuilder {
  public:
   AppearanceBuilder(const world::LiveItem& item, const AppearanceContext& context, ItemAppearance& out);

@@ -52,8 +52,7 @@ bool deadlyBlockDisabled(const world::LiveItem& item) {
 }
 
 AppearanceKey deadlyBlockKey(const world::LiveItem& item, const AppearanceContext& context) {
-  const std::uint32_t state = (deadlyBlockDisabled(item) ? 1u : 0u) | (context.paused ? 2u : 0u);
-  return {.quarter = &context.quarter, .state = state};
+  return {.quarter = &context.quarter, .state = deadlyBlockDisabled(item) ? 1u : 0u};
 }
 
 void buildDeadlyBlock(AppearanceBuilder& builder, AppearanceMemory&) {
@@ -65,7 +64,6 @@ void buildDeadlyBlock(AppearanceBuilder& builder, AppearanceMemory&) {
   }
   SpriteDescriptor& sprite = builder.animation({style});
   sprite.startFramePhase = builder.item().hash;
-  sprite.paused = builder.context().paused;
   overTimes(sprite, builder.item(), builder.context());
 }
 

@@ -14,8 +14,6 @@ namespace twinnel::render {
 
 namespace {
 
-constexpr double kStackRaise = 12;
-
 bool steeredNow(const world::LiveItem& item, const world::LiveRoom& room) {
   return item.free && item.free->controlledWithJoystickAtRoomTime == room.roomTime;
 }

@@ -28,7 +28,9 @@ struct FrameAdjustments {
   // Belts: the entries per 40 ms to play at (0 stops); none plays at the animation's own speed.
   std::optional<double> animationSpeed;
   SpringCommand spring = SpringCommand::none;
-  std::string_view textureOfFirstSprite;  // empty: keep; points into the item's memory
+  // Rolling balls: the still the first sprite shows now; empty: keep. Points into the item's
+  // AppearanceMemory, so it lives as long as that.
+  std::string_view textureOfFirstSprite;
 };
 
 // The sprites of one item, lowest first. A stack is several with y offsets. Items whose

@@ -16,8 +16,6 @@ namespace twinnel::render {
 
 namespace {
 
-constexpr double kStackRaise = 12;
-
 struct MonsterLook {
   world::MonsterKind which = world::MonsterKind::dalek;
   bool activated = false;
@@ -55,14 +53,14 @@ MonsterLook lookOf(const world::LiveItem& item, const AppearanceContext& context
   return look;
 }
 
-bool walking(const world::LiveItem& item) {
+bool walksOnFoot(const world::LiveItem& item) {
   const world::Xyz& velocity = item.state.vels.get(world::Velocity::walking);
   return velocity.x != 0 || velocity.y != 0 || velocity.z != 0;
 }
 
 AppearanceKey monsterKey(const world::LiveItem& item, const AppearanceContext& context) {
   const MonsterLook look = lookOf(item, context);
-  const bool homingBotWalks = look.which == world::MonsterKind::homingBot && walking(item);
+  const bool homingBotWalks = look.which == world::MonsterKind::homingBot && walksOnFoot(item);
   const std::uint32_t state = (look.activated ? 1u : 0u) | (look.stunned ? 2u : 0u) | (look.flipped ? 4u : 0u) |
                               (homingBotWalks ? 8u : 0u);
   return {.art = look.art, .state = state};
@@ -122,7 +120,7 @@ void buildMonsterSprites(AppearanceBuilder& builder, const MonsterLook& look) {
       return;
     case MonsterKind::homingBot:
       if (moving) {
-        builder.animation({walking(builder.item()) ? "headlessBase.flash" : "headlessBase.scan"});
+        builder.animation({walksOnFoot(builder.item()) ? "headlessBase.flash" : "headlessBase.scan"});
       } else {
         builder.still({"headlessBase"});
       }

@@ -11,8 +11,6 @@ namespace twinnel::render {
 
 namespace {
 
-constexpr double kStackRaise = 12;
-
 world::SceneryCharacter characterOf(const world::LiveItem& item) {
   const auto* config = configOf<world::SceneryPlayerConfig>(item);
   return config != nullptr ? config->which : world::SceneryCharacter::zozo;

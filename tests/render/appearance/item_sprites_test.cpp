@@ -32,12 +32,12 @@ world::LiveItem blockOf(world::BlockStyle style) {
   return itemOf(ItemType::block, config);
 }
 
-world::LiveItem deactivated(world::LiveItem item) {
+world::LiveItem switchedOffMonster(world::LiveItem item) {
   std::get<world::MonsterPayload>(item.payload).activated = false;
   return item;
 }
 
-world::LiveItem stunned(world::LiveItem item) {
+world::LiveItem stunnedMonster(world::LiveItem item) {
   std::get<world::MonsterPayload>(item.payload).busyLickingDoughnutsOffFace = true;
   return item;
 }
@@ -196,8 +196,8 @@ std::vector<SpritesCase> spritesCases() {
       {"DalekFlipsWithTheCamera", [] { return monsterOf(MonsterKind::dalek); }, {"anim:dalek~"}, atQuarter1},
       {"HelicopterBugDoesNotFlip", [] { return monsterOf(MonsterKind::helicopterBug); }, {"anim:helicopterBug"},
        atQuarter1},
-      {"DalekSwitchedOff", [] { return deactivated(monsterOf(MonsterKind::dalek)); }, {"dalek.1.deactivated"}},
-      {"DalekStunnedByADoughnut", [] { return stunned(monsterOf(MonsterKind::dalek)); }, {"dalek.1.doughnutted"}},
+      {"DalekSwitchedOff", [] { return switchedOffMonster(monsterOf(MonsterKind::dalek)); }, {"dalek.1.deactivated"}},
+      {"DalekStunnedByADoughnut", [] { return stunnedMonster(monsterOf(MonsterKind::dalek)); }, {"dalek.1.doughnutted"}},
       {"DarkDalekInADimmedRoom", [] { return monsterOf(MonsterKind::dalek); }, {"anim:dalek.dark"},
        [](AppearanceScene& scene) {
          scene.dimmed = true;
@@ -213,23 +213,23 @@ std::vector<SpritesCase> spritesCases() {
        {"skiZozo.greenAndPink.d0"}},
       {"ElephantZozo", [] { return monsterOf(MonsterKind::elephantZozo); }, {"elephant.d0"}},
       {"Turtle", [] { return monsterOf(MonsterKind::turtle); }, {"anim:turtle.d0"}},
-      {"TurtleSwitchedOff", [] { return deactivated(monsterOf(MonsterKind::turtle)); }, {"turtle.d0.1.deactivated"}},
+      {"TurtleSwitchedOff", [] { return switchedOffMonster(monsterOf(MonsterKind::turtle)); }, {"turtle.d0.1.deactivated"}},
       {"CybermanOnHisJetpack", [] { return monsterOf(MonsterKind::cyberman); },
        {"anim:bubbles.jetpack", "cyberman.d0@-12"}},
-      {"CybermanSwitchedOff", [] { return deactivated(monsterOf(MonsterKind::cyberman)); },
+      {"CybermanSwitchedOff", [] { return switchedOffMonster(monsterOf(MonsterKind::cyberman)); },
        {"cyberman.d0.deactivated"}},
       {"ComputerBot", [] { return monsterOf(MonsterKind::computerBot); },
        {"anim:headlessBase.flash", "computerBot.d0@-12"}},
       {"MonkeyFacingAwayAtAnOddQuarter", [] { return monsterOf(MonsterKind::monkey, {0, 1, 0}); },
        {"anim:headlessBase.flash~", "monkey.d6~@-12"}, atQuarter1},
       {"HomingBotScanning", [] { return monsterOf(MonsterKind::homingBot); }, {"anim:headlessBase.scan"}},
-      {"HomingBotSwitchedOff", [] { return deactivated(monsterOf(MonsterKind::homingBot)); },
+      {"HomingBotSwitchedOff", [] { return switchedOffMonster(monsterOf(MonsterKind::homingBot)); },
        {"headlessBase.deactivated"}},
       {"BubbleRobot", [] { return monsterOf(MonsterKind::bubbleRobot); },
        {"headlessBase", "anim:bubbles.blueGreen@-12"}},
-      {"EmperorsGuardianNeverDoughnutted", [] { return stunned(monsterOf(MonsterKind::emperorsGuardian)); },
+      {"EmperorsGuardianNeverDoughnutted", [] { return stunnedMonster(monsterOf(MonsterKind::emperorsGuardian)); },
        {"anim:bubbles.cold.doughnutted", "anim:emperorsGuardian@-12"}},
-      {"EmperorSwitchedOff", [] { return deactivated(monsterOf(MonsterKind::emperor)); },
+      {"EmperorSwitchedOff", [] { return switchedOffMonster(monsterOf(MonsterKind::emperor)); },
        {"bubbles.cold.1.deactivated"}},
       {"SceneryZozoStanding", [] { return sceneryPlayerOf(world::SceneryCharacter::zozo); },
        {"zozo.walking.d6.2.sceneryPlayer"}},
@@ -259,7 +259,7 @@ std::vector<SpritesCase> spritesCases() {
        {"spikyBall.2"}},
       {"BlockInAMirror", [] { return blockOf(world::BlockStyle::artificial); },
        {"block.artificial.mirrorReflection"}, [](AppearanceScene& scene) { scene.reflection = true; }},
-      {"MirrorReflectionBeatsDoughnutted", [] { return stunned(monsterOf(MonsterKind::dalek)); },
+      {"MirrorReflectionBeatsDoughnutted", [] { return stunnedMonster(monsterOf(MonsterKind::dalek)); },
        {"dalek.1.mirrorReflection"}, [](AppearanceScene& scene) { scene.reflection = true; }},
       {"FloorsAreDrawnElsewhere", [] { return itemOf(ItemType::floor, world::FloorConfig{}); }, {}},
   };
