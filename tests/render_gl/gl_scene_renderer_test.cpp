@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "render/scene/sprite.h"
 #include "render_gl/gl_context.h"
 
@@ -63,6 +65,42 @@ TEST_F(GlSceneRendering, RunsOfOneTextureDrawInOneCall) {
   root.emplaceChild<Sprite>(wholeFrameOf(second));
   (void)renderer.renderToTexture(root, 8, 8, {0, 0});
   EXPECT_EQ(renderer.lastDrawCalls(), 3);
+}
+
+// A row of pixels: which are covered by the drawn colour.
+std::string coverageOfRow(const RgbaImage& image, int y) {
+  std::string row;
+  for (int x = 0; x < image.width; ++x) row += image.at(x, y).a != 0 ? '#' : '.';
+  return row;
+}
+
+TEST_F(GlSceneRendering, MasksShowContentOnlyInsideTheirShapeOrOutsideItWhenInverseAndNest) {
+  GlSceneRenderer renderer;
+  SceneNode root;
+  // Masks: the middle six pixels, and within that, the middle two.
+  RectangleShape& wide = root.emplaceChild<RectangleShape>(renderer.solid(), 6.0f, 2.0f, 0xffffff);
+  wide.position = {2, 0};
+  wide.visible = false;
+  RectangleShape& narrow = root.emplaceChild<RectangleShape>(renderer.solid(), 2.0f, 2.0f, 0xffffff);
+  narrow.position = {4, 0};
+  narrow.visible = false;
+
+  SceneNode& outer = root.emplaceChild<SceneNode>("outer");
+  outer.mask = &wide;
+  outer.emplaceChild<RectangleShape>(renderer.solid(), 10.0f, 1.0f, 0xff0000);
+  SceneNode& inner = outer.emplaceChild<SceneNode>("inner");
+  inner.position = {0, 1};
+  inner.mask = &narrow;
+  inner.inverseMask = true;
+  inner.emplaceChild<RectangleShape>(renderer.solid(), 10.0f, 1.0f, 0x00ff00);
+  // Drawn after both masks closed: everywhere again.
+  RectangleShape& after = root.emplaceChild<RectangleShape>(renderer.solid(), 10.0f, 1.0f, 0x0000ff);
+  after.position = {0, 2};
+
+  const RgbaImage drawn = readTexturePixels(renderer.renderToTexture(root, 10, 3, {0, 0}));
+  EXPECT_EQ(coverageOfRow(drawn, 0), "..######..");
+  EXPECT_EQ(coverageOfRow(drawn, 1), "..##..##..");
+  EXPECT_EQ(coverageOfRow(drawn, 2), "##########");
 }
 
 TEST_F(GlSceneRendering, TheScreenIsClearedAndDrawnTopRowFirst) {

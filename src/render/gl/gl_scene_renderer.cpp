@@ -28,10 +28,16 @@ class TextureFramebuffer {
     glGenFramebuffers(1, &name_);
     glBindFramebuffer(GL_FRAMEBUFFER, name_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name(), 0);
+    // Masks need a stencil.
+    glGenRenderbuffers(1, &stencil_);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, texture.width(), texture.height());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
   }
   ~TextureFramebuffer() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &name_);
+    glDeleteRenderbuffers(1, &stencil_);
   }
   TextureFramebuffer(const TextureFramebuffer&) = delete;
   TextureFramebuffer& operator=(const TextureFramebuffer&) = delete;
@@ -40,6 +46,7 @@ class TextureFramebuffer {
 
  private:
   GLuint name_ = 0;
+  GLuint stencil_ = 0;
 };
 
 }  // namespace

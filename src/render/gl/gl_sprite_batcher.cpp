@@ -3,6 +3,9 @@
 #include <epoxy/gl.h>
 
 #include <cstddef>
+#include <string>
+
+#include "world/error.h"
 
 namespace twinnel::render {
 
@@ -28,9 +31,11 @@ constexpr std::string_view kBatchFragmentShader = R"(#version 330 core
 in vec2 sampleAt;
 in vec4 multiplier;
 uniform sampler2D sheet;
+uniform float discardBelow;
 out vec4 fragmentColour;
 void main() {
   fragmentColour = texture(sheet, sampleAt) * multiplier;
+  if (fragmentColour.a < discardBelow) discard;
 }
 )";
 
@@ -42,6 +47,7 @@ constexpr std::size_t kReservedVertices = 6 * 4096;
 GlSpriteBatcher::GlSpriteBatcher() : program_("the sprite batch", kBatchVertexShader, kBatchFragmentShader) {
   targetSizeUniform_ = program_.uniform("targetSize");
   rowDirectionUniform_ = program_.uniform("rowDirection");
+  discardBelowUniform_ = program_.uniform("discardBelow");
   pending_.reserve(kReservedVertices);
   GLuint vertexArray = 0;
   GLuint vertexBuffer = 0;
@@ -72,9 +78,15 @@ GlSpriteBatcher::~GlSpriteBatcher() {
 void GlSpriteBatcher::begin(int targetWidth, int targetHeight, TargetRows rows) {
   pending_.clear();
   drawCalls_ = 0;
+  maskDepth_ = 0;
+  glDisable(GL_STENCIL_TEST);
+  glStencilMask(0xff);
+  glClearStencil(0);
+  glClear(GL_STENCIL_BUFFER_BIT);
   glUseProgram(program_.name());
   glUniform2f(targetSizeUniform_, static_cast<float>(targetWidth), static_cast<float>(targetHeight));
   glUniform1f(rowDirectionUniform_, rows == TargetRows::bottomUp ? -1.0f : 1.0f);
+  glUniform1f(discardBelowUniform_, 0.0f);
   glEnable(GL_BLEND);
   // Colour blends over what is there; coverage adds up, so a texture drawn into keeps its alpha.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -100,6 +112,55 @@ void GlSpriteBatcher::flush() {
   glBindVertexArray(0);
   ++drawCalls_;
   pending_.clear();
+}
+
+// A mask's shape is its opaque pixels. The step is taken only where the stencil stands at
+// `level`, so overlapping parts of the shape count once.
+void GlSpriteBatcher::markMaskShape(int level, unsigned stencilOperation) {
+  flush();
+  glEnable(GL_STENCIL_TEST);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glUniform1f(discardBelowUniform_, 0.5f);
+  glStencilFunc(GL_EQUAL, level, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, stencilOperation);
+}
+
+void GlSpriteBatcher::showContentOfMasks() {
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glUniform1f(discardBelowUniform_, 0.0f);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  if (maskDepth_ == 0) {
+    glDisable(GL_STENCIL_TEST);
+    return;
+  }
+  // Inside every enclosing shape; outside the innermost one when it is inverse.
+  const bool inverse = maskInverse_[static_cast<std::size_t>(maskDepth_ - 1)];
+  glStencilFunc(GL_EQUAL, inverse ? maskDepth_ - 1 : maskDepth_, 0xff);
+}
+
+void GlSpriteBatcher::beginMaskShape() {
+  if (static_cast<std::size_t>(maskDepth_) >= kDeepestMask) {
+    throw Error("masks nest deeper than " + std::to_string(kDeepestMask) + " levels");
+  }
+  markMaskShape(maskDepth_, GL_INCR);
+}
+
+void GlSpriteBatcher::beginMaskedContent(bool inverse) {
+  flush();
+  maskInverse_[static_cast<std::size_t>(maskDepth_)] = inverse;
+  ++maskDepth_;
+  showContentOfMasks();
+}
+
+void GlSpriteBatcher::endMask() {
+  --maskDepth_;
+  // The shape stands one level above the enclosing masks: step it back down.
+  markMaskShape(maskDepth_ + 1, GL_DECR);
+}
+
+void GlSpriteBatcher::finishMask() {
+  flush();
+  showContentOfMasks();
 }
 
 }  // namespace twinnel::render

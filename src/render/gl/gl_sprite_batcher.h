@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -26,17 +27,32 @@ class GlSpriteBatcher final : public DrawSink {
   // Draws what is still collected.
   void flush();
 
+  // Masks use the stencil buffer, which each target must have: a mask marks its shape by
+  // raising the stencil one level inside the enclosing masks' shape.
+  void beginMaskShape() override;
+  void beginMaskedContent(bool inverse) override;
+  void endMask() override;
+  void finishMask() override;
+
   int drawCalls() const { return drawCalls_; }
 
  private:
   GlProgram program_;
   int targetSizeUniform_ = -1;
   int rowDirectionUniform_ = -1;
+  int discardBelowUniform_ = -1;
   std::uint32_t vertexArray_ = 0;
   std::uint32_t vertexBuffer_ = 0;
   std::vector<DrawVertex> pending_;
   TextureRef pendingTexture_;
   int drawCalls_ = 0;
+  // Per open mask, whether it shows its content outside its shape.
+  static constexpr std::size_t kDeepestMask = 16;
+  std::array<bool, kDeepestMask> maskInverse_{};
+  int maskDepth_ = 0;
+
+  void markMaskShape(int level, unsigned stencilOperation);
+  void showContentOfMasks();
 };
 
 }  // namespace twinnel::render

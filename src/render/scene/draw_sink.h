@@ -31,6 +31,15 @@ class DrawSink {
   virtual ~DrawSink() = default;
   // Triangles in groups of three vertices, all from one texture.
   virtual void triangles(const TextureRef& texture, std::span<const DrawVertex> vertices) = 0;
+
+  // Masks nest. Between `beginMaskShape` and `beginMaskedContent` the triangles draw nothing but
+  // mark the mask's shape; until `endMask` the triangles then show only inside that shape (or
+  // only outside it, for an inverse mask), and always inside every enclosing mask. The shape is
+  // sent again between `endMask` and `finishMask`, to unmark it.
+  virtual void beginMaskShape() = 0;
+  virtual void beginMaskedContent(bool inverse) = 0;
+  virtual void endMask() = 0;
+  virtual void finishMask() = 0;
 };
 
 }  // namespace twinnel::render

@@ -11,14 +11,32 @@ void drawChildrenOf(const SceneNode& node, const DrawState& state, DrawSink& sin
   }
 }
 
+// The mask's shape in its own place: under its parent's state, whether it is shown or not.
+void drawMaskShape(const SceneNode& mask, DrawSink& sink) {
+  const DrawState state = mask.stateUnder(mask.parent() != nullptr ? mask.parent()->worldState() : DrawState{});
+  mask.drawSelf(state, sink);
+  drawChildrenOf(mask, state, sink);
+}
+
+void drawUnmasked(const SceneNode& node, const DrawState& state, DrawSink& sink) {
+  node.drawSelf(state, sink);
+  drawChildrenOf(node, state, sink);
+}
+
 }  // namespace
 
 void drawSubtree(const SceneNode& node, const DrawState& parentState, DrawSink& sink) {
   if (!node.visible) return;
   const DrawState state = node.stateUnder(parentState);
   if (state.alpha <= 0) return;
-  node.drawSelf(state, sink);
-  drawChildrenOf(node, state, sink);
+  if (node.mask == nullptr) return drawUnmasked(node, state, sink);
+  sink.beginMaskShape();
+  drawMaskShape(*node.mask, sink);
+  sink.beginMaskedContent(node.inverseMask);
+  drawUnmasked(node, state, sink);
+  sink.endMask();
+  drawMaskShape(*node.mask, sink);
+  sink.finishMask();
 }
 
 void drawScene(const SceneNode& root, DrawSink& sink, const DrawState& base) {

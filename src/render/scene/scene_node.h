@@ -48,6 +48,12 @@ class SceneNode {
   std::uint32_t tint = 0xffffff;  // 0xRRGGBB, multiplies this node and everything under it
   float alpha = 1;
   bool visible = true;
+  // Shows this node only where the mask node draws opaque pixels (or, inverse, only where it
+  // does not). The mask is drawn for its shape alone, in its own place in the tree, whether
+  // visible or not: hide a mask that sits in the tree, or it is drawn as content as well. It
+  // must outlive this node's use of it.
+  const SceneNode* mask = nullptr;
+  bool inverseMask = false;
 
   int zIndex() const { return zIndex_; }
   void setZIndex(int zIndex);

@@ -171,6 +171,28 @@ TEST(SceneGraph, ShapesDrawWithTheSolidTextureInTheirFillColour) {
   EXPECT_EQ(sink.batches[1].vertices[0].rgba, 0xffff0000u);
 }
 
+TEST(SceneGraph, AMaskedNodeSendsTheMaskShapeAroundItsContentAndAgainToUnmarkIt) {
+  SceneNode root;
+  SceneNode& shape = root.emplaceChild<SceneNode>("mask");
+  shape.position = {3, 0};
+  shape.visible = false;  // a mask in the tree is not content
+  addMarker(shape, 1);
+  SceneNode& masked = root.emplaceChild<SceneNode>("masked");
+  addMarker(masked, 2);
+  masked.mask = &shape;
+  masked.inverseMask = true;
+
+  RecordingSink sink;
+  drawScene(root, sink);
+  using Step = RecordingSink::MaskStep;
+  EXPECT_EQ(sink.maskSteps, (std::vector<Step>{Step::beginShape, Step::beginInverseContent, Step::end, Step::finish}));
+  ASSERT_EQ(sink.batches.size(), 3u);  // shape, content, shape again
+  EXPECT_EQ(sink.batches[0].texture.id, 1u);
+  EXPECT_FLOAT_EQ(sink.batches[0].vertices[0].x, 3 - 4);  // the shape in its own place
+  EXPECT_EQ(sink.batches[1].texture.id, 2u);
+  EXPECT_EQ(sink.batches[2].texture.id, 1u);
+}
+
 TEST(SceneGraph, TheTreeDumpShowsEveryLabelIndented) {
   SceneNode root("RoomRenderer (cell)");
   root.emplaceChild<SceneNode>("items").emplaceChild<SceneNode>();
