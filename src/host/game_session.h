@@ -32,6 +32,7 @@ class GameSession {
   nlohmann::json stateDump() const;
 
   const sim::GameApi& game() const { return *game_; }
+  const world::GameInPlay& gameInPlay() const { return gameInPlay_; }
 
  private:
   // Reads the time of the frame being played.

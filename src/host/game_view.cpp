@@ -67,14 +67,16 @@ GameView::GameView(const world::AssetSource& assets)
       sheetTexture_(render::debugSpriteSheet(tables_, render::FontLabelPainter(font_))),
       sheet_(sheetTexture_.ref(), tables_) {}
 
-void GameView::draw(const sim::GameApi& game, PixelSize size, double elapsedMs) {
+void GameView::draw(const sim::GameApi& game, const world::GameInPlay& gameInPlay, PixelSize size,
+                    double elapsedMs) {
   const world::LiveRoom* room = game.currentRoom();
   const world::Xy angle = render::drawingAngle(game.gameState());
   if (room == nullptr) {
     roomView_.reset();
     shownRoom_ = nullptr;
   } else if (room != shownRoom_ || roomView_->roomId() != room->id) {
-    roomView_ = std::make_unique<render::RoomView>(*room, sheet_, renderer_.solid(), angle);
+    roomView_ = std::make_unique<render::RoomView>(*room, sheet_, renderer_.solid(), angle,
+                                                   render::RoomViewSources{&gameInPlay, &settings_});
     shownRoom_ = room;
   }
   if (roomView_) roomView_->tick(*room, angle, {elapsedMs, 1, false});

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "host/default_settings_lookup.h"
 #include "host/game_window.h"
 #include "render/gl/gl_scene_renderer.h"
 #include "render/room/loaded_sheet.h"
@@ -20,7 +21,7 @@ class GameView {
  public:
   explicit GameView(const world::AssetSource& assets);
 
-  void draw(const sim::GameApi& game, PixelSize size, double elapsedMs);
+  void draw(const sim::GameApi& game, const world::GameInPlay& gameInPlay, PixelSize size, double elapsedMs);
 
   int lastDrawCalls() const { return renderer_.lastDrawCalls(); }
 
@@ -31,7 +32,8 @@ class GameView {
   render::GlTexture sheetTexture_;
   render::LoadedSheet sheet_;
   std::unique_ptr<render::RoomView> roomView_;
-  render::SceneNode noRoom_;  // drawn while the character is between rooms
+  render::SceneNode noRoom_;
+  DefaultSettingsLookup settings_;  // drawn while the character is between rooms
   const world::LiveRoom* shownRoom_ = nullptr;
 };
 

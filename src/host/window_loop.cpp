@@ -38,7 +38,7 @@ class WindowLoop {
       const double elapsedMs = nextFrameMs();
       session_.frame(input_.devices(), elapsedMs, clockMs_);
       clockMs_ += elapsedMs;
-      view_.draw(session_.game(), window_.drawableSize(), elapsedMs);
+      view_.draw(session_.game(), session_.gameInPlay(), window_.drawableSize(), elapsedMs);
       const bool lastFrame = options_.frames && frame >= *options_.frames;
       if (lastFrame && options_.screenshot) {
         saveScreenshot(*options_.screenshot, window_.drawableSize());

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
-#include "render/room/item_art.h"
+#include "render/appearance/appearance_context.h"
+#include "render/appearance/item_appearance.h"
+#include "render/appearance/times_grid.h"
+#include "render/room/character_art.h"
 #include "render/room/loaded_sheet.h"
 #include "render/scene/sprite.h"
 #include "render/sprites/animation_playback.h"
@@ -17,8 +22,16 @@ struct FrameTiming {
   bool paused = false;
 };
 
-// The drawn side of one item: a position container under the room's items, holding the
-// item's sprite. It rebuilds the sprite only when the item's art changes.
+// What every item view reads in a frame.
+struct ItemViewFrame {
+  const AppearanceContext& appearance;
+  const LoadedSheet& sheet;
+  const FrameTiming& timing;
+};
+
+// The drawn side of one item: a position container under the room's items, holding the body
+// (offset to the item's near corner) with the item's sprites. The sprites are remade only when
+// the item's appearance changes; animations and per-frame adjustments run every frame.
 class ItemView {
  public:
   ItemView(SceneNode& items, const world::ItemRef& item, const std::string& itemId);
@@ -29,21 +42,33 @@ class ItemView {
   const world::ItemRef& item() const { return item_; }
   SceneNode& container() { return container_; }
 
-  void update(const world::LiveItem& item, const ItemArtContext& context, const LoadedSheet& sheet,
-              const FrameTiming& timing, const world::Xy& screenPosition, const world::Xy& nearCorner);
+  void update(const world::LiveItem& item, const ItemViewFrame& frame, const world::Xy& screenPosition,
+              const world::Xy& nearCorner);
 
  private:
-  void rebuild(const LoadedSheet& sheet);
-  void showFrame(const LoadedSheet& sheet, std::string_view name);
+  // One sprite of the body, with its animation when it has one.
+  struct Part {
+    Sprite* sprite = nullptr;
+    std::optional<AnimationPlayback> playback;
+    std::size_t shownEntry = 0;
+  };
+
+  bool updateCharacterAppearance(const world::LiveItem& item, const AppearanceContext& context);
+  void rebuild(const ItemViewFrame& frame);
+  void addPart(const SpriteDescriptor& descriptor, const GridCell* cell, const ItemViewFrame& frame);
+  void animate(const ItemViewFrame& frame);
+  void applyAdjustments(const FrameAdjustments& adjustments, const LoadedSheet& sheet);
 
   SceneNode& items_;
   SceneNode& container_;
-  Sprite& sprite_;
+  SceneNode& body_;
   world::ItemRef item_;
-  ItemArt art_;
-  ItemArt chosen_;
-  std::optional<AnimationPlayback> playback_;
-  std::size_t shownEntry_ = 0;
+  AppearanceMemory memory_;
+  ItemAppearance appearance_;
+  CharacterArt characterArt_;
+  CharacterArt chosenCharacterArt_;
+  std::vector<Part> parts_;
+  std::vector<GridCell> cells_;
 };
 
 }  // namespace twinnel::render

@@ -17,10 +17,11 @@ constexpr double kPixelScale = 1;
 }  // namespace
 
 RoomView::RoomView(const world::LiveRoom& room, const LoadedSheet& sheet, const SolidTexture& solid,
-                   const world::Xy& drawingAngle)
+                   const world::Xy& drawingAngle, const RoomViewSources& sources)
     : roomId_(room.id),
       sheet_(sheet),
       solid_(solid),
+      sources_(sources),
       quarter_(&quarterAngle(drawingAngle)),
       orderer_(*quarter_, standardItemRenderExtents()),
       root_("RoomRenderer (" + room.id + ")"),
@@ -36,7 +37,13 @@ void RoomView::tick(const world::LiveRoom& room, const world::Xy& drawingAngle, 
   }
   orderer_.update(room, drawingAngle);
   reconcileViews(room);
-  const ItemArtContext artContext{room, *quarter_, sheet_.tables()};
+  AppearanceContext appearance{room, *quarter_, drawingAngle, sheet_.tables()};
+  appearance.frameMs = timing.elapsedMs;
+  appearance.paused = timing.paused;
+  appearance.dimmed = room.color.shade == world::Shade::dimmed;
+  appearance.gameInPlay = sources_.gameInPlay;
+  appearance.settings = sources_.settings;
+  const ItemViewFrame frame{appearance, sheet_, timing};
   for (const world::ItemHandle handle : room.itemsInOrder()) {
     const world::LiveItem& item = room.item(handle);
     if (item.type == world::ItemType::timer) continue;
@@ -44,7 +51,7 @@ void RoomView::tick(const world::LiveRoom& room, const world::Xy& drawingAngle, 
       const world::Xy nearCorner =
           hasNearCornerOffset(item.type) ? nearCornerOffset(item, *quarter_) : world::Xy{0, 0};
       viewFor(room, handle)
-          .update(item, artContext, sheet_, timing, itemScreenPosition(item, drawingAngle, kPixelScale), nearCorner);
+          .update(item, frame, itemScreenPosition(item, drawingAngle, kPixelScale), nearCorner);
     } catch (const std::exception& error) {
       throw Error("RoomRenderer: error while ticking item \"" + item.id + "\" in room " + room.id, error);
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "render/depth/depth_orderer.h"
+#include "render/appearance/settings_lookup.h"
 #include "render/room/item_view.h"
 #include "render/room/loaded_sheet.h"
 #include "render/scene/render_layer.h"
@@ -12,12 +13,19 @@
 
 namespace twinnel::render {
 
+// What the views read beyond the room: the game's record (teleporters gated on it) and the
+// user's settings (switches that toggle them). Either may be absent where nothing needs it.
+struct RoomViewSources {
+  const world::GameInPlay* gameInPlay = nullptr;
+  const SettingsLookup* settings = nullptr;
+};
+
 // The shown room as a scene: each frame it orders the items by depth, keeps one view per item
 // in step with the item, and gives the views their z indices when something moved.
 class RoomView final : public ZIndexTarget {
  public:
   RoomView(const world::LiveRoom& room, const LoadedSheet& sheet, const SolidTexture& solid,
-           const world::Xy& drawingAngle);
+           const world::Xy& drawingAngle, const RoomViewSources& sources = {});
 
   // The room's container: the items, then the front layer. The caller places it on screen.
   SceneNode& root() { return root_; }
@@ -35,6 +43,7 @@ class RoomView final : public ZIndexTarget {
   std::string roomId_;
   const LoadedSheet& sheet_;
   const SolidTexture& solid_;
+  RoomViewSources sources_;
   const world::Xy* quarter_;
   DepthOrderer orderer_;
   SceneNode root_;

@@ -1,5 +1,6 @@
 #include "render/sprites/animation_playback.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "world/error.h"
@@ -13,7 +14,8 @@ AnimationPlayback::AnimationPlayback(const Animation& animation, const PlaybackO
 
 void AnimationPlayback::advance(double elapsedMs, double speedFactor) {
   if (options_.paused || speedFactor <= 0 || finished_) return;
-  const double effectiveSpeed = animation_->animationSpeed * std::sqrt(speedFactor) / speedFactor;
+  const double speed = speedOverride_.value_or(animation_->animationSpeed);
+  const double effectiveSpeed = speed * std::sqrt(speedFactor) / speedFactor;
   const double length = static_cast<double>(animation_->frames.size());
   entriesPlayed_ += elapsedMs * effectiveSpeed / kAnimationEntryMs;
   if (entriesPlayed_ < length) return;
@@ -23,6 +25,16 @@ void AnimationPlayback::advance(double elapsedMs, double speedFactor) {
     entriesPlayed_ = length - 1;
     finished_ = true;
   }
+}
+
+void AnimationPlayback::restart() {
+  entriesPlayed_ = 0;
+  finished_ = false;
+}
+
+void AnimationPlayback::holdAt(std::size_t playedEntries) {
+  entriesPlayed_ = static_cast<double>(std::min(playedEntries, animation_->frames.size() - 1));
+  finished_ = true;
 }
 
 std::size_t AnimationPlayback::currentEntry() const {

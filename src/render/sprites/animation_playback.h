@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,11 +39,19 @@ class AnimationPlayback {
   void advance(double elapsedMs, double speedFactor);
 
   void setPaused(bool paused) { options_.paused = paused; }
+  // Plays at this many entries per 40 ms instead of the animation's own speed (belts coasting
+  // to a stop); none returns to its own speed.
+  void setSpeedOverride(std::optional<double> entriesPer40Ms) { speedOverride_ = entriesPer40Ms; }
+  // Plays again from the first entry in playing order.
+  void restart();
+  // Stops on the entry at this place in playing order, until restarted.
+  void holdAt(std::size_t playedEntries);
 
   // Into the animation's frame list.
   std::size_t currentEntry() const;
   const std::string& currentFrame() const { return animation_->frames[currentEntry()]; }
   bool finished() const { return finished_; }
+  std::size_t frameCount() const { return animation_->frames.size(); }
   bool visible() const { return !(finished_ && options_.playOnce == PlayOnce::andHide); }
 
  private:
@@ -50,6 +59,7 @@ class AnimationPlayback {
   PlaybackOptions options_;
   double entriesPlayed_;  // in playing order, the fraction being the way through the current entry
   bool finished_ = false;
+  std::optional<double> speedOverride_;
 };
 
 // Fails when the sheet has no such animation.

@@ -2,7 +2,13 @@
 
 namespace twinnel::render {
 
-std::string directionPart(int directionNumber) { return "d" + std::to_string(directionNumber); }
+// Directions are single digits. Built by appending: GCC 12 at -O3 warns falsely when a literal
+// is put in front of a temporary string here.
+std::string directionPart(int directionNumber) {
+  std::string part = "d";
+  part += static_cast<char>('0' + directionNumber);
+  return part;
+}
 
 std::vector<std::string> characterFrameNames(std::string_view character, int directionNumber,
                                              const PlayableDirection& poses) {

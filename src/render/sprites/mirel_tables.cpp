@@ -39,8 +39,10 @@ void mirrorCharacterDirections(FrameOverrides& overrides, const PlayableTable& p
   for (const std::string_view character : kPlayableCharacters) {
     for (const auto& [target, source] : kMirroredFromDirection) {
       const PlayableDirection& poses = playable.directionsOf(character)[static_cast<std::size_t>(target)];
-      const std::string targetPart = "." + directionPart(target);
-      const std::string sourcePart = "." + directionPart(source);
+      std::string targetPart = ".";
+      targetPart += directionPart(target);
+      std::string sourcePart = ".";
+      sourcePart += directionPart(source);
       for (const std::string& name : characterFrameNames(character, target, poses)) {
         std::string sourceName = name;
         sourceName.replace(sourceName.find(targetPart), targetPart.size(), sourcePart);

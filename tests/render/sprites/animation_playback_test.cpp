@@ -81,6 +81,32 @@ TEST(AnimationPlayback, LoopsUnlessPlayedOnce) {
   EXPECT_FALSE(hiding.visible());
 }
 
+TEST(AnimationPlayback, ASpeedOverrideReplacesTheAnimationsOwnSpeedAndZeroStopsIt) {
+  AnimationPlayback playback(kFourEntries, {});
+  playback.setSpeedOverride(0.25);  // 160 ms an entry
+  playback.advance(159, 1);
+  EXPECT_EQ(playback.currentFrame(), "a");
+  playback.advance(1, 1);
+  EXPECT_EQ(playback.currentFrame(), "b");
+  playback.setSpeedOverride(0.0);
+  playback.advance(1000, 1);
+  EXPECT_EQ(playback.currentFrame(), "b");
+  playback.setSpeedOverride(std::nullopt);
+  playback.advance(80, 1);
+  EXPECT_EQ(playback.currentFrame(), "c");
+}
+
+TEST(AnimationPlayback, HoldsAnEntryUntilRestartedFromTheFirst) {
+  AnimationPlayback playback(kFourEntries, {.reverse = true, .playOnce = PlayOnce::andStop});
+  playback.holdAt(2);
+  playback.advance(500, 1);
+  EXPECT_EQ(playback.currentFrame(), "b");  // third in playing order, backwards
+  playback.restart();
+  EXPECT_EQ(playback.currentFrame(), "d");
+  playback.advance(80, 1);
+  EXPECT_EQ(playback.currentFrame(), "c");
+}
+
 TEST(AnimationPlayback, FailsForAnAnimationTheSheetLacks) {
   try {
     animationById(spriteTablesFor(metadataFor({"Mirel", false})).animations, "dalek.dark");
