@@ -10,19 +10,13 @@ namespace twinnel::render {
 
 namespace {
 
-std::string shaderLog(GLuint shader) {
+// The driver's log of a shader or program, read through that kind's two query functions.
+template <typename GetParameter, typename GetLog>
+std::string driverLog(GLuint object, GetParameter getParameter, GetLog getLog) {
   GLint length = 0;
-  glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+  getParameter(object, GL_INFO_LOG_LENGTH, &length);
   std::string log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
-  glGetShaderInfoLog(shader, length, nullptr, log.data());
-  return log.c_str();
-}
-
-std::string programLog(GLuint program) {
-  GLint length = 0;
-  glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-  std::string log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
-  glGetProgramInfoLog(program, length, nullptr, log.data());
+  getLog(object, length, nullptr, log.data());
   return log.c_str();
 }
 
@@ -35,7 +29,7 @@ GLuint compiledShader(std::string_view label, GLenum stage, std::string_view sou
   GLint compiled = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
   if (compiled != GL_TRUE) {
-    const std::string log = shaderLog(shader);
+    const std::string log = driverLog(shader, glGetShaderiv, glGetShaderInfoLog);
     glDeleteShader(shader);
     const char* stageName = stage == GL_VERTEX_SHADER ? "vertex" : "fragment";
     throw Error("the " + std::string(stageName) + " shader of " + std::string(label) + " does not compile: " + log);
@@ -63,7 +57,7 @@ GlProgram::GlProgram(std::string_view label, std::string_view vertexSource, std:
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   if (linked != GL_TRUE) {
-    const std::string log = programLog(program);
+    const std::string log = driverLog(program, glGetProgramiv, glGetProgramInfoLog);
     glDeleteProgram(program);
     throw Error("the shaders of " + std::string(label) + " do not link: " + log);
   }
