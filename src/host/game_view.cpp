@@ -1,6 +1,7 @@
 #include "host/game_view.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -21,6 +22,9 @@ namespace {
 
 // The game's near-black backdrop around the room.
 constexpr std::uint32_t kBackdropColour = 0x120f1f;
+
+// The Debug option's floating-text fade, dark to light: red, then cyan.
+constexpr std::array<std::uint32_t, 2> kDebugFloatingTextGradient{0xff0000, 0x00ffff};
 
 // The emulated screen the room is framed in; the window shows it at the largest whole scale.
 constexpr double kEmulatedWidth = 320;
@@ -76,7 +80,8 @@ void GameView::draw(const sim::GameApi& game, const world::GameInPlay& gameInPla
     shownRoom_ = nullptr;
   } else if (room != shownRoom_ || roomView_->roomId() != room->id) {
     roomView_ = std::make_unique<render::RoomView>(*room, sheet_, renderer_.solid(), angle,
-                                                   render::RoomViewSources{&gameInPlay, &settings_});
+                                                   render::RoomViewSources{&gameInPlay, &settings_,
+                                                                           {&textures_, &font_, kDebugFloatingTextGradient}});
     shownRoom_ = room;
   }
   if (roomView_) roomView_->tick(*room, angle, {elapsedMs, 1, false});

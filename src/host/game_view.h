@@ -6,6 +6,7 @@
 #include "host/default_settings_lookup.h"
 #include "host/game_window.h"
 #include "render/gl/gl_scene_renderer.h"
+#include "render/gl/gl_texture_store.h"
 #include "render/room/loaded_sheet.h"
 #include "render/room/room_view.h"
 #include "render/sprites/sprite_tables.h"
@@ -31,6 +32,7 @@ class GameView {
   const render::SpriteTables& tables_;
   render::GlTexture sheetTexture_;
   render::LoadedSheet sheet_;
+  render::GlTextureStore textures_;  // outlives the room view's texts
   std::unique_ptr<render::RoomView> roomView_;
   render::SceneNode noRoom_;
   DefaultSettingsLookup settings_;  // drawn while the character is between rooms

@@ -1,6 +1,7 @@
 #include "render/room/item_view.h"
 
 #include "render/appearance/update_appearance.h"
+#include "render/depth/item_config.h"
 
 namespace twinnel::render {
 
@@ -10,7 +11,11 @@ ItemView::ItemView(SceneNode& items, const world::ItemRef& item, const std::stri
       body_(container_.emplaceChild<SceneNode>("itemGraphics " + itemId)),
       item_(item) {}
 
-ItemView::~ItemView() { items_.removeChild(container_); }
+ItemView::~ItemView() {
+  // The floating text lives in the container: it goes first.
+  floatingText_.reset();
+  items_.removeChild(container_);
+}
 
 void ItemView::update(const world::LiveItem& item, const ItemViewFrame& frame, const world::Xy& screenPosition,
                       const world::Xy& nearCorner) {
@@ -19,6 +24,7 @@ void ItemView::update(const world::LiveItem& item, const ItemViewFrame& frame, c
   if (rebuilt) rebuild(frame);
   applyAdjustments(appearance_.frame, frame.sheet);
   animate(frame);
+  if (item.type == world::ItemType::floatingText) updateFloatingText(item, frame);
   container_.position = {static_cast<float>(screenPosition.x), static_cast<float>(screenPosition.y)};
   body_.position = {static_cast<float>(nearCorner.x + appearance_.frame.wholeOffset.x),
                     static_cast<float>(nearCorner.y + appearance_.frame.wholeOffset.y)};
@@ -104,6 +110,13 @@ void ItemView::animate(const ItemViewFrame& frame) {
       part.sprite->frame.pivot = pivot;
     }
   }
+}
+
+void ItemView::updateFloatingText(const world::LiveItem& item, const ItemViewFrame& frame) {
+  const auto* config = configOf<world::FloatingTextConfig>(item);
+  if (config == nullptr || frame.text.font == nullptr || frame.text.textures == nullptr) return;
+  if (!floatingText_) floatingText_ = std::make_unique<FloatingTextView>(container_, frame.frontLayer, frame.text, *config);
+  floatingText_->update(frame.appearance.room.roomTime, frame.timing.elapsedMs);
 }
 
 void ItemView::applyAdjustments(const FrameAdjustments& adjustments, const LoadedSheet& sheet) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "render/appearance/item_appearance.h"
 #include "render/appearance/times_grid.h"
 #include "render/room/character_art.h"
+#include "render/room/floating_text_view.h"
 #include "render/room/loaded_sheet.h"
 #include "render/scene/sprite.h"
 #include "render/sprites/animation_playback.h"
@@ -27,6 +29,8 @@ struct ItemViewFrame {
   const AppearanceContext& appearance;
   const LoadedSheet& sheet;
   const FrameTiming& timing;
+  RenderLayer& frontLayer;
+  const TextResources& text;  // without a font, floating texts are not drawn
 };
 
 // The drawn side of one item: a position container under the room's items, holding the body
@@ -58,6 +62,7 @@ class ItemView {
   void addPart(const SpriteDescriptor& descriptor, const GridCell* cell, const ItemViewFrame& frame);
   void animate(const ItemViewFrame& frame);
   void applyAdjustments(const FrameAdjustments& adjustments, const LoadedSheet& sheet);
+  void updateFloatingText(const world::LiveItem& item, const ItemViewFrame& frame);
 
   SceneNode& items_;
   SceneNode& container_;
@@ -68,6 +73,7 @@ class ItemView {
   CharacterArt characterArt_;
   CharacterArt chosenCharacterArt_;
   std::vector<Part> parts_;
+  std::unique_ptr<FloatingTextView> floatingText_;
   std::vector<GridCell> cells_;
 };
 

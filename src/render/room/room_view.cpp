@@ -43,7 +43,7 @@ void RoomView::tick(const world::LiveRoom& room, const world::Xy& drawingAngle, 
   appearance.dimmed = room.color.shade == world::Shade::dimmed;
   appearance.gameInPlay = sources_.gameInPlay;
   appearance.settings = sources_.settings;
-  const ItemViewFrame frame{appearance, sheet_, timing};
+  const ItemViewFrame frame{appearance, sheet_, timing, frontLayer_, sources_.text};
   for (const world::ItemHandle handle : room.itemsInOrder()) {
     const world::LiveItem& item = room.item(handle);
     if (item.type == world::ItemType::timer) continue;

@@ -18,6 +18,7 @@ namespace twinnel::render {
 struct RoomViewSources {
   const world::GameInPlay* gameInPlay = nullptr;
   const SettingsLookup* settings = nullptr;
+  TextResources text;
 };
 
 // The shown room as a scene: each frame it orders the items by depth, keeps one view per item

@@ -16,17 +16,17 @@ struct CycleCase {
   SpriteOption expected;
 };
 
-class SpritesOptionCycle : public ::testing::TestWithParam<CycleCase> {};
-
-TEST_P(SpritesOptionCycle, MovesToTheNextOption) {
-  EXPECT_EQ(nextSpritesOption(GetParam().current, GetParam().includeDebug), GetParam().expected);
+// A plain table: GCC 12 at -O3 warns falsely about the strings inside gtest's value generators.
+TEST(SpriteOption, CyclesToTheNextOption) {
+  const CycleCase cases[] = {{kKorvel, false, kSpeccy}, {kSpeccy, false, kMirel}, {kMirel, false, kKorvel},
+                             {kMirel, true, kDebug},    {kDebug, true, kKorvel},  {kDebug, false, kKorvel},
+                             {{"Unknown", false}, false, kKorvel}};
+  for (const CycleCase& cycle : cases) {
+    EXPECT_EQ(nextSpritesOption(cycle.current, cycle.includeDebug), cycle.expected)
+        << cycle.current.name << (cycle.current.uncolourised ? " uncolourised" : "")
+        << (cycle.includeDebug ? " with debug" : "");
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(SpriteOptions, SpritesOptionCycle,
-                         ::testing::Values(CycleCase{kKorvel, false, kSpeccy}, CycleCase{kSpeccy, false, kMirel},
-                                           CycleCase{kMirel, false, kKorvel}, CycleCase{kMirel, true, kDebug},
-                                           CycleCase{kDebug, true, kKorvel}, CycleCase{kDebug, false, kKorvel},
-                                           CycleCase{{"Unknown", false}, false, kKorvel}));
 
 TEST(SpriteOption, DefaultsToColouredKorvel) { EXPECT_EQ(defaultSpriteOption(), kKorvel); }
 
