@@ -9,6 +9,7 @@ const SpriteOption kKorvel{"Korvel", false};
 const SpriteOption kSpeccy{"Korvel", true};
 const SpriteOption kMirel{"Mirel", false};
 const SpriteOption kDebug{"Debug", false};
+const SpriteOption kUnknown{"Unknown", false};
 
 struct CycleCase {
   SpriteOption current;
@@ -16,11 +17,12 @@ struct CycleCase {
   SpriteOption expected;
 };
 
-// A plain table: GCC 12 at -O3 warns falsely about the strings inside gtest's value generators.
+// A plain table of named options: GCC 12 at -O3 warns falsely about strings built in place
+// inside gtest's value generators and inside aggregates.
 TEST(SpriteOption, CyclesToTheNextOption) {
   const CycleCase cases[] = {{kKorvel, false, kSpeccy}, {kSpeccy, false, kMirel}, {kMirel, false, kKorvel},
                              {kMirel, true, kDebug},    {kDebug, true, kKorvel},  {kDebug, false, kKorvel},
-                             {{"Unknown", false}, false, kKorvel}};
+                             {kUnknown, false, kKorvel}};
   for (const CycleCase& cycle : cases) {
     EXPECT_EQ(nextSpritesOption(cycle.current, cycle.includeDebug), cycle.expected)
         << cycle.current.name << (cycle.current.uncolourised ? " uncolourised" : "")
