@@ -14,7 +14,7 @@
 #include "render/sprites/debug_sprite_sheet.h"
 #include "render/sprites/option_sprite_tables.h"
 #include "render/sprites/sprite_option_metadata.h"
-#include "render/text/bitmap_font_source.h"
+#include "render/text/game_font_fixture.h"
 #include "render_gl/gl_context.h"
 #include "world/build/build_room.h"
 #include "world/geometry/camera_orientation.h"
@@ -68,9 +68,8 @@ int differingPixels(const RgbaImage& a, const RgbaImage& b) {
 TEST(RoomScreenshot, AFixtureRoomDrawnWithTheDebugSheetMatchesItsReviewedPicture) {
   ensureGlContext();
   GlSceneRenderer renderer;
-  const BitmapFont font = parseBitmapFont(fileText(TWINNEL_TEST_DATA "/../../assets/font/twinnel.glyphs"));
   const SpriteTables& tables = spriteTablesFor(metadataFor(SpriteOption{"Debug", false}));
-  const GlTexture sheetTexture(debugSpriteSheet(tables, FontLabelPainter(font)));
+  const GlTexture sheetTexture(debugSpriteSheet(tables, FontLabelPainter(testGameFont())));
   const LoadedSheet sheet(sheetTexture.ref(), tables);
   const world::LiveRoom room = fixtureRoom();
   RoomView view(room, sheet, renderer.solid(), world::kDefaultCameraOrientation);

@@ -4,22 +4,12 @@
 
 #include <array>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "render/scene/fake_texture_store.h"
-#include "render/text/bitmap_font_source.h"
+#include "render/text/game_font_fixture.h"
 
 namespace twinnel::render {
 namespace {
-
-const BitmapFont& gameFontForFloatingTexts() {
-  static const BitmapFont font = [] {
-    std::ifstream in(TWINNEL_TEST_DATA "/../../assets/font/twinnel.glyphs", std::ios::binary);
-    return parseBitmapFont(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-  }();
-  return font;
-}
 
 struct FloatingTextScene {
   FakeTextureStore store;
@@ -33,7 +23,7 @@ struct FloatingTextScene {
     config.textLines = {"GOT", "IT"};
     config.sway = sway;
     config.appearanceRoomTime = 1000;
-    return FloatingTextView(item, front, {&store, &gameFontForFloatingTexts(), gradient}, config);
+    return FloatingTextView(item, front, {&store, &testGameFont(), gradient}, config);
   }
 
   const SceneNode& container() const { return *front.attached().front(); }

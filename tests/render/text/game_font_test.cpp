@@ -1,26 +1,13 @@
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "render/text/bitmap_font_source.h"
+#include "render/text/game_font_fixture.h"
 #include "render/text/utf8_code_points.h"
 
 namespace twinnel::render {
 namespace {
-
-BitmapFont loadGameFont() {
-  std::ifstream file(TWINNEL_TEST_DATA "/../../assets/font/twinnel.glyphs", std::ios::binary);
-  std::ostringstream source;
-  source << file.rdbuf();
-  return parseBitmapFont(source.str());
-}
-
-const BitmapFont& gameFont() {
-  static const BitmapFont font = loadGameFont();
-  return font;
-}
 
 // Symbols the game prints besides ASCII: HUD counters and buttons, the controls lists, menu and
 // manual punctuation, and the Nordic key names.
@@ -29,13 +16,13 @@ constexpr std::u32string_view kPrintedSymbols =
 
 TEST(GameFont, HasAGlyphForEveryPrintableAsciiCharacter) {
   for (char32_t character = 0x20; character <= 0x7E; ++character) {
-    EXPECT_TRUE(gameFont().hasGlyph(character)) << "U+" << std::hex << static_cast<unsigned>(character);
+    EXPECT_TRUE(testGameFont().hasGlyph(character)) << "U+" << std::hex << static_cast<unsigned>(character);
   }
 }
 
 TEST(GameFont, HasAGlyphForEverySymbolTheGamePrints) {
   for (const char32_t symbol : kPrintedSymbols) {
-    EXPECT_TRUE(gameFont().hasGlyph(symbol)) << "U+" << std::hex << static_cast<unsigned>(symbol);
+    EXPECT_TRUE(testGameFont().hasGlyph(symbol)) << "U+" << std::hex << static_cast<unsigned>(symbol);
   }
 }
 
@@ -47,22 +34,22 @@ TEST(GameFont, InksEveryVisibleCharacter) {
     return false;
   };
   for (char32_t character = 0x21; character <= 0x7E; ++character) {
-    EXPECT_TRUE(inked(gameFont().glyphFor(character))) << static_cast<char>(character);
+    EXPECT_TRUE(inked(testGameFont().glyphFor(character))) << static_cast<char>(character);
   }
-  for (const char32_t symbol : kPrintedSymbols) EXPECT_TRUE(inked(gameFont().glyphFor(symbol)));
+  for (const char32_t symbol : kPrintedSymbols) EXPECT_TRUE(inked(testGameFont().glyphFor(symbol)));
 }
 
 // Counters are centred, so a changing number must not change its width.
 TEST(GameFont, GivesAllDigitsOneAdvance) {
   for (char32_t digit = U'1'; digit <= U'9'; ++digit) {
-    EXPECT_EQ(gameFont().glyphFor(digit).advance(), gameFont().glyphFor(U'0').advance());
+    EXPECT_EQ(testGameFont().glyphFor(digit).advance(), testGameFont().glyphFor(U'0').advance());
   }
 }
 
 TEST(GameFont, StandsCapitalsAndDigitsOnTheBaseline) {
   constexpr int kLastRowAboveBaseline = kTextBaselineY - 1;
   for (const char character : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789")) {
-    const Glyph& glyph = gameFont().glyphFor(static_cast<char32_t>(character));
+    const Glyph& glyph = testGameFont().glyphFor(static_cast<char32_t>(character));
     EXPECT_NE(glyph.rows[kLastRowAboveBaseline], 0) << character;
     EXPECT_EQ(glyph.rows[kTextBaselineY], 0) << character;
   }
@@ -76,7 +63,7 @@ struct MeasuredText {
 class GameFontWidth : public ::testing::TestWithParam<MeasuredText> {};
 
 TEST_P(GameFontWidth, IsTheSumOfTheAdvances) {
-  EXPECT_EQ(gameFont().measure(GetParam().text), GetParam().width);
+  EXPECT_EQ(testGameFont().measure(GetParam().text), GetParam().width);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, GameFontWidth,
@@ -86,10 +73,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, GameFontWidth,
                                            MeasuredText{"1．2", 15}, MeasuredText{"∞", 8}));
 
 TEST(GameFont, DrawsAnUnknownCharacterAsTheReplacementGlyph) {
-  const Glyph& replacement = gameFont().glyphFor(kReplacementCharacter);
-  EXPECT_FALSE(gameFont().hasGlyph(U'☃'));
-  EXPECT_EQ(gameFont().measure("☃"), replacement.advance());
-  EXPECT_EQ(gameFont().rasterise("☃").pixels, gameFont().rasterise("\xEF\xBF\xBD").pixels);
+  const Glyph& replacement = testGameFont().glyphFor(kReplacementCharacter);
+  EXPECT_FALSE(testGameFont().hasGlyph(U'☃'));
+  EXPECT_EQ(testGameFont().measure("☃"), replacement.advance());
+  EXPECT_EQ(testGameFont().rasterise("☃").pixels, testGameFont().rasterise("\xEF\xBF\xBD").pixels);
 }
 
 }  // namespace

@@ -2,27 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "render/scene/fake_texture_store.h"
-#include "render/text/bitmap_font_source.h"
+#include "render/text/game_font_fixture.h"
 
 namespace twinnel::render {
 namespace {
 
-const BitmapFont& gameFontForSprites() {
-  static const BitmapFont font = [] {
-    std::ifstream in(TWINNEL_TEST_DATA "/../../assets/font/twinnel.glyphs", std::ios::binary);
-    return parseBitmapFont(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-  }();
-  return font;
-}
-
 TEST(TextSprite, MakesAPictureOnlyWhenTheTextChangesAndLetsGoOfTheOldOne) {
   FakeTextureStore store;
   {
-    TextSprite text(store, gameFontForSprites(), {});
+    TextSprite text(store, testGameFont(), {});
     text.setText("12");
     text.setText("12");
     EXPECT_EQ(store.uploads, 1);
@@ -42,7 +31,7 @@ TEST(TextSprite, MakesAPictureOnlyWhenTheTextChangesAndLetsGoOfTheOldOne) {
 
 TEST(TextSprite, AChangedTextFlashesForAHundredMillisecondsThenTakesTheLatestColour) {
   FakeTextureStore store;
-  TextSprite text(store, gameFontForSprites(), {});
+  TextSprite text(store, testGameFont(), {});
   text.setColour(0x00ff00);
   text.setFlashColour(0xffffff);
   text.setText("3");
