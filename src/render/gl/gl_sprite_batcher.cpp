@@ -2,7 +2,10 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <string>
 
 #include "world/error.h"
@@ -79,19 +82,27 @@ void GlSpriteBatcher::begin(int targetWidth, int targetHeight, TargetRows rows) 
   pending_.clear();
   drawCalls_ = 0;
   maskDepth_ = 0;
+  filterDepth_ = 0;
+  targetWidth_ = targetWidth;
+  targetHeight_ = targetHeight;
+  rowDirection_ = rows == TargetRows::bottomUp ? -1.0f : 1.0f;
   glDisable(GL_STENCIL_TEST);
   glStencilMask(0xff);
   glClearStencil(0);
   glClear(GL_STENCIL_BUFFER_BIT);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  useBatchProgram();
+}
+
+void GlSpriteBatcher::useBatchProgram() {
   glUseProgram(program_.name());
-  glUniform2f(targetSizeUniform_, static_cast<float>(targetWidth), static_cast<float>(targetHeight));
-  glUniform1f(rowDirectionUniform_, rows == TargetRows::bottomUp ? -1.0f : 1.0f);
+  glUniform2f(targetSizeUniform_, static_cast<float>(targetWidth_), static_cast<float>(targetHeight_));
+  glUniform1f(rowDirectionUniform_, rowDirection_);
   glUniform1f(discardBelowUniform_, 0.0f);
   glEnable(GL_BLEND);
   // Colour blends over what is there; coverage adds up, so a texture drawn into keeps its alpha.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
   glActiveTexture(GL_TEXTURE0);
 }
 
@@ -99,6 +110,16 @@ void GlSpriteBatcher::triangles(const TextureRef& texture, std::span<const DrawV
   if (!pending_.empty() && texture.id != pendingTexture_.id) flush();
   pendingTexture_ = texture;
   pending_.insert(pending_.end(), vertices.begin(), vertices.end());
+  if (filterDepth_ == 0) return;
+  for (const DrawVertex& vertex : vertices) cover(vertex.x, vertex.y, vertex.x, vertex.y);
+}
+
+void GlSpriteBatcher::cover(float left, float top, float right, float bottom) {
+  FilterScope& scope = filterScopes_[filterDepth_ - 1];
+  scope.left = std::min(scope.left, left);
+  scope.top = std::min(scope.top, top);
+  scope.right = std::max(scope.right, right);
+  scope.bottom = std::max(scope.bottom, bottom);
 }
 
 void GlSpriteBatcher::flush() {
@@ -134,6 +155,7 @@ void GlSpriteBatcher::showContentOfMasks() {
     return;
   }
   // Inside every enclosing shape; outside the innermost one when it is inverse.
+  glEnable(GL_STENCIL_TEST);
   const bool inverse = maskInverse_[static_cast<std::size_t>(maskDepth_ - 1)];
   glStencilFunc(GL_EQUAL, inverse ? maskDepth_ - 1 : maskDepth_, 0xff);
 }
@@ -161,6 +183,54 @@ void GlSpriteBatcher::endMask() {
 void GlSpriteBatcher::finishMask() {
   flush();
   showContentOfMasks();
+}
+
+void GlSpriteBatcher::beginFilters(std::span<const Filter* const> filters, float scale) {
+  if (filterDepth_ >= kDeepestFilter) {
+    throw Error("filters nest deeper than " + std::to_string(kDeepestFilter) + " levels");
+  }
+  flush();
+  GLint framebuffer = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+  constexpr float kNothing = std::numeric_limits<float>::infinity();
+  filterScopes_[filterDepth_] = {filters, scale, kNothing, kNothing, -kNothing, -kNothing, maskDepth_,
+                                 static_cast<std::uint32_t>(framebuffer)};
+  filterPainter_.openLevel(filterDepth_, targetWidth_, targetHeight_);
+  ++filterDepth_;
+  // The offscreen target has a stencil of its own, clear: masks inside count from zero there.
+  maskDepth_ = 0;
+  useBatchProgram();
+}
+
+PixelArea GlSpriteBatcher::paintedArea(const FilterScope& scope) const {
+  float padding = 0;
+  for (const Filter* filter : scope.filters) padding = std::max(padding, filter->padding * scope.scale);
+  PixelArea area;
+  area.left = std::max(0, static_cast<int>(std::floor(scope.left - padding)));
+  area.top = std::max(0, static_cast<int>(std::floor(scope.top - padding)));
+  area.right = std::min(targetWidth_, static_cast<int>(std::ceil(scope.right + padding)));
+  area.bottom = std::min(targetHeight_, static_cast<int>(std::ceil(scope.bottom + padding)));
+  return area;
+}
+
+void GlSpriteBatcher::endFilters() {
+  flush();
+  --filterDepth_;
+  const FilterScope& scope = filterScopes_[filterDepth_];
+  const PixelArea area = paintedArea(scope);
+  if (!area.empty()) filterPainter_.runLeadingPasses(filterDepth_, scope.filters, scope.scale, area, rowDirection_);
+  glBindFramebuffer(GL_FRAMEBUFFER, scope.framebuffer);
+  maskDepth_ = scope.maskDepth;
+  showContentOfMasks();
+  if (!area.empty()) {
+    filterPainter_.paintLastPass(filterDepth_, scope.filters, scope.scale, area, rowDirection_);
+    ++drawCalls_;
+    if (filterDepth_ > 0) {
+      cover(static_cast<float>(area.left), static_cast<float>(area.top), static_cast<float>(area.right),
+            static_cast<float>(area.bottom));
+    }
+  }
+  useBatchProgram();
 }
 
 }  // namespace twinnel::render

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "render/gl/gl_filter_painter.h"
 #include "render/gl/gl_program.h"
 #include "render/scene/draw_sink.h"
 
@@ -34,6 +35,10 @@ class GlSpriteBatcher final : public DrawSink {
   void endMask() override;
   void finishMask() override;
 
+  // A filtered subtree is drawn into an offscreen target, then painted through its filters.
+  void beginFilters(std::span<const Filter* const> filters, float scale) override;
+  void endFilters() override;
+
   int drawCalls() const { return drawCalls_; }
 
  private:
@@ -51,6 +56,28 @@ class GlSpriteBatcher final : public DrawSink {
   std::array<bool, kDeepestMask> maskInverse_{};
   int maskDepth_ = 0;
 
+  // Per open filter scope: its filters, the area its triangles covered, and what to restore.
+  struct FilterScope {
+    std::span<const Filter* const> filters;
+    float scale = 1;
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+    int maskDepth = 0;
+    std::uint32_t framebuffer = 0;
+  };
+  static constexpr std::size_t kDeepestFilter = 4;
+  std::array<FilterScope, kDeepestFilter> filterScopes_{};
+  std::size_t filterDepth_ = 0;
+  GlFilterPainter filterPainter_;
+  int targetWidth_ = 0;
+  int targetHeight_ = 0;
+  float rowDirection_ = 1;
+
+  void useBatchProgram();
+  void cover(float left, float top, float right, float bottom);
+  PixelArea paintedArea(const FilterScope& scope) const;
   void markMaskShape(int level, unsigned stencilOperation);
   void showContentOfMasks();
 };

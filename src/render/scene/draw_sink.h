@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "render/scene/filter.h"
+
 namespace twinnel::render {
 
 // A texture as the scene sees it: the backend's name for it and its size in pixels.
@@ -40,6 +42,12 @@ class DrawSink {
   virtual void beginMaskedContent(bool inverse) = 0;
   virtual void endMask() = 0;
   virtual void finishMask() = 0;
+
+  // Filters nest like masks. Between the two calls the triangles are what the filters work on;
+  // `scale` turns the filters' game pixels into target pixels. A sink that cannot filter draws
+  // the triangles as they come.
+  virtual void beginFilters(std::span<const Filter* const> /*filters*/, float /*scale*/) {}
+  virtual void endFilters() {}
 };
 
 }  // namespace twinnel::render

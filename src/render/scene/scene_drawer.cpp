@@ -18,9 +18,12 @@ void drawMaskShape(const SceneNode& mask, DrawSink& sink) {
   drawChildrenOf(mask, state, sink);
 }
 
-void drawUnmasked(const SceneNode& node, const DrawState& state, DrawSink& sink) {
+void drawContent(const SceneNode& node, const DrawState& state, DrawSink& sink) {
+  const bool filtered = !node.filters.empty();
+  if (filtered) sink.beginFilters(node.filters, state.scale.x);
   node.drawSelf(state, sink);
   drawChildrenOf(node, state, sink);
+  if (filtered) sink.endFilters();
 }
 
 }  // namespace
@@ -29,11 +32,11 @@ void drawSubtree(const SceneNode& node, const DrawState& parentState, DrawSink& 
   if (!node.visible) return;
   const DrawState state = node.stateUnder(parentState);
   if (state.alpha <= 0) return;
-  if (node.mask == nullptr) return drawUnmasked(node, state, sink);
+  if (node.mask == nullptr) return drawContent(node, state, sink);
   sink.beginMaskShape();
   drawMaskShape(*node.mask, sink);
   sink.beginMaskedContent(node.inverseMask);
-  drawUnmasked(node, state, sink);
+  drawContent(node, state, sink);
   sink.endMask();
   drawMaskShape(*node.mask, sink);
   sink.finishMask();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/scene/draw_sink.h"
+#include "render/scene/filter.h"
 
 namespace twinnel::render {
 
@@ -54,6 +55,9 @@ class SceneNode {
   // must outlive this node's use of it.
   const SceneNode* mask = nullptr;
   bool inverseMask = false;
+  // Applied in order to everything this node draws, inside its mask. The filters must outlive
+  // their use here; a room keeps them in its filter cache.
+  std::vector<const Filter*> filters;
 
   int zIndex() const { return zIndex_; }
   void setZIndex(int zIndex);
