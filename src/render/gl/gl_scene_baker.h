@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+
+#include "render/gl/gl_scene_renderer.h"
+#include "render/gl/gl_sprite_batcher.h"
+#include "render/gl/gl_texture.h"
+#include "render/scene/scene_baker.h"
+
+namespace twinnel::render {
+
+// Bakes with OpenGL: new textures through the scene renderer, reused ones redrawn in place.
+// Keeps its textures alive until released. Needs the renderer's GL context for its whole life.
+class GlSceneBaker final : public SceneBaker {
+ public:
+  explicit GlSceneBaker(GlSceneRenderer& renderer) : renderer_(renderer) {}
+
+  TextureRef bakeNew(const SceneNode& node, const BakeArea& area) override;
+  void bakeInto(const TextureRef& texture, const SceneNode& node, const BakeArea& area) override;
+  void release(const TextureRef& texture) override { textures_.erase(texture.id); }
+
+  std::size_t heldTextures() const { return textures_.size(); }
+
+ private:
+  GlSceneRenderer& renderer_;
+  // Only bakes into reused textures draw with it, so it is made at the first of those.
+  std::optional<GlSpriteBatcher> reuseBatcher_;
+  std::unordered_map<std::uint32_t, GlTexture> textures_;
+};
+
+}  // namespace twinnel::render
