@@ -79,9 +79,9 @@ void GameView::draw(const sim::GameApi& game, const world::GameInPlay& gameInPla
     roomView_.reset();
     shownRoom_ = nullptr;
   } else if (room != shownRoom_ || roomView_->roomId() != room->id) {
-    roomView_ = std::make_unique<render::RoomView>(*room, sheet_, renderer_.solid(), angle,
-                                                   render::RoomViewSources{&gameInPlay, &settings_,
-                                                                           {&textures_, &font_, kDebugFloatingTextGradient}});
+    render::RoomViewSources sources{&gameInPlay, &settings_, {&textures_, &font_, kDebugFloatingTextGradient}};
+    sources.currentCharacter = &game.gameState().currentCharacterName;
+    roomView_ = std::make_unique<render::RoomView>(*room, sheet_, renderer_.solid(), angle, sources);
     shownRoom_ = room;
   }
   if (roomView_) roomView_->tick(*room, angle, {elapsedMs, 1, false});

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cmath>
 #include <string>
 
 #include "world/error.h"
@@ -196,7 +197,7 @@ void GlFilterPainter::runPass(const Filter& filter, const GlTexture& source, flo
   glUniform4f(program.sourceArea, static_cast<float>(area.left), static_cast<float>(area.top),
               static_cast<float>(area.right), static_cast<float>(area.bottom));
   glUniform4f(program.colour, filter.colour[0], filter.colour[1], filter.colour[2], filter.colour[3]);
-  glUniform1f(program.width, filter.width * scale);
+  glUniform1f(program.width, filter.width * std::abs(scale));
   glUniform1f(program.amount, filter.amount);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, source.name());

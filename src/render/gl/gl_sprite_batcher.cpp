@@ -204,7 +204,7 @@ void GlSpriteBatcher::beginFilters(std::span<const Filter* const> filters, float
 
 PixelArea GlSpriteBatcher::paintedArea(const FilterScope& scope) const {
   float padding = 0;
-  for (const Filter* filter : scope.filters) padding = std::max(padding, filter->padding * scope.scale);
+  for (const Filter* filter : scope.filters) padding = std::max(padding, filter->padding * std::abs(scope.scale));
   PixelArea area;
   area.left = std::max(0, static_cast<int>(std::floor(scope.left - padding)));
   area.top = std::max(0, static_cast<int>(std::floor(scope.top - padding)));

@@ -2,6 +2,7 @@
 
 #include "render/appearance/update_appearance.h"
 #include "render/depth/item_config.h"
+#include "render/room/item_effects.h"
 
 namespace twinnel::render {
 
@@ -19,29 +20,20 @@ ItemView::~ItemView() {
 
 void ItemView::update(const world::LiveItem& item, const ItemViewFrame& frame, const world::Xy& screenPosition,
                       const world::Xy& nearCorner) {
-  const bool rebuilt = isCharacter(item.type) ? updateCharacterAppearance(item, frame.appearance)
-                                              : updateAppearance(item, frame.appearance, memory_, appearance_);
-  if (rebuilt) rebuild(frame);
-  applyAdjustments(appearance_.frame, frame.sheet);
-  animate(frame);
+  if (isCharacter(item.type)) {
+    if (!playable_) playable_ = std::make_unique<PlayableView>(body_, item.type);
+    playable_->update(item, frame);
+  } else {
+    if (updateAppearance(item, frame.appearance, memory_, appearance_)) rebuild(frame);
+    applyAdjustments(appearance_.frame, frame.sheet);
+    for (SpritePart& part : parts_) part.animate(frame.timing, frame.sheet);
+  }
   if (item.type == world::ItemType::floatingText) updateFloatingText(item, frame);
+  updateEffects(item, frame);
   container_.position = {static_cast<float>(screenPosition.x), static_cast<float>(screenPosition.y)};
+  const double bob = conveyorBob(item, frame.appearance.room, frame.appearance.uncolourised);
   body_.position = {static_cast<float>(nearCorner.x + appearance_.frame.wholeOffset.x),
-                    static_cast<float>(nearCorner.y + appearance_.frame.wholeOffset.y)};
-}
-
-// The characters' own renderer is still to come: until then they show one pose or walk cycle.
-bool ItemView::updateCharacterAppearance(const world::LiveItem& item, const AppearanceContext& context) {
-  chooseCharacterArt(item, context, chosenCharacterArt_);
-  if (chosenCharacterArt_ == characterArt_ && memory_.built) return false;
-  characterArt_ = chosenCharacterArt_;
-  memory_.built = true;
-  appearance_.sprites.resize(1);
-  SpriteDescriptor& descriptor = appearance_.sprites.front();
-  descriptor = SpriteDescriptor{};
-  (characterArt_.animated ? descriptor.animationId : descriptor.textureId) = characterArt_.name;
-  descriptor.flipX = characterArt_.flipX;
-  return true;
+                    static_cast<float>(nearCorner.y + appearance_.frame.wholeOffset.y + bob)};
 }
 
 void ItemView::rebuild(const ItemViewFrame& frame) {
@@ -49,66 +41,33 @@ void ItemView::rebuild(const ItemViewFrame& frame) {
   parts_.clear();
   for (const SpriteDescriptor& descriptor : appearance_.sprites) {
     if (!isGrid(descriptor.times)) {
-      addPart(descriptor, nullptr, frame);
+      parts_.push_back(makeSpritePart(body_, descriptor, nullptr, frame.sheet));
       continue;
     }
     const std::size_t frameCount =
         descriptor.animated() ? animationById(frame.sheet.tables().animations, descriptor.animationId).frames.size()
                               : 0;
     layOutGrid(descriptor, frameCount, cells_);
-    for (const GridCell& cell : cells_) addPart(descriptor, &cell, frame);
+    for (const GridCell& cell : cells_) parts_.push_back(makeSpritePart(body_, descriptor, &cell, frame.sheet));
   }
 }
 
-void ItemView::addPart(const SpriteDescriptor& descriptor, const GridCell* cell, const ItemViewFrame& frame) {
-  Part& part = parts_.emplace_back();
-  part.sprite = &body_.emplaceChild<Sprite>();
-  part.sprite->label = descriptor.label;
-  part.sprite->flipX = descriptor.flipX;
-  const world::Xy offset = cell != nullptr ? cell->offset : world::Xy{0, 0};
-  part.sprite->position = {static_cast<float>(descriptor.x + offset.x), static_cast<float>(descriptor.y + offset.y)};
-  std::string_view firstFrame = descriptor.textureId;
-  if (descriptor.animated()) {
-    const Animation& animation = animationById(frame.sheet.tables().animations, descriptor.animationId);
-    PlaybackOptions options;
-    options.reverse = descriptor.reverse;
-    options.playOnce = descriptor.playOnce;
-    options.paused = descriptor.paused;
-    options.startFramePhase = descriptor.startFramePhase.value_or(0);
-    if (cell != nullptr && cell->startFramePhase) options.startFramePhase = *cell->startFramePhase;
-    if (cell != nullptr && cell->startEntry) {
-      options.startFramePhase = static_cast<double>(*cell->startEntry) / static_cast<double>(animation.frames.size());
+// Filters change only when an effect starts or ends.
+void ItemView::updateEffects(const world::LiveItem& item, const ItemViewFrame& frame) {
+  const bool flashing = flashingAfterSwitch(item, frame.appearance.room.roomTime);
+  if (flashing != switchFlashShown_) {
+    switchFlashShown_ = flashing;
+    if (flashing) {
+      switchFlashFilters(item, frame, body_.filters);
+    } else {
+      body_.filters.clear();
     }
-    part.playback.emplace(animation, options);
-    part.shownEntry = part.playback->currentEntry();
-    firstFrame = part.playback->currentFrame();
   }
-  // A picture the sheet lacks shows as the sheet's bug marker, so it is seen and reported.
-  std::optional<TextureFrame> shown = frame.sheet.frame(firstFrame);
-  if (!shown) shown = frame.sheet.frame("thisIsABug");
-  part.sprite->frame = shown.value_or(TextureFrame{});
-  if (descriptor.pivot) {
-    part.sprite->frame.pivot = {static_cast<float>(descriptor.pivot->x), static_cast<float>(descriptor.pivot->y)};
-  } else if (descriptor.anchor) {
-    part.sprite->frame.pivot = {static_cast<float>(descriptor.anchor->x) * static_cast<float>(part.sprite->frame.width),
-                                static_cast<float>(descriptor.anchor->y) * static_cast<float>(part.sprite->frame.height)};
-  }
-}
-
-void ItemView::animate(const ItemViewFrame& frame) {
-  for (Part& part : parts_) {
-    if (!part.playback) continue;
-    part.playback->setPaused(frame.timing.paused);
-    part.playback->advance(frame.timing.elapsedMs, frame.timing.speedFactor);
-    part.sprite->visible = part.playback->visible();
-    if (part.playback->currentEntry() == part.shownEntry) continue;
-    part.shownEntry = part.playback->currentEntry();
-    const Vec2 pivot = part.sprite->frame.pivot;
-    if (const std::optional<TextureFrame> shown = frame.sheet.frame(part.playback->currentFrame())) {
-      part.sprite->frame = *shown;
-      // Animated sprites keep the anchoring they were made with.
-      part.sprite->frame.pivot = pivot;
-    }
+  const bool highlighted = shownAsNextToCarry(item);
+  if (highlighted != carryHighlightShown_) {
+    carryHighlightShown_ = highlighted;
+    container_.filters.clear();
+    if (highlighted) container_.filters.push_back(&frame.filters.outline(frame.effectColours.carry));
   }
 }
 
@@ -121,7 +80,7 @@ void ItemView::updateFloatingText(const world::LiveItem& item, const ItemViewFra
 
 void ItemView::applyAdjustments(const FrameAdjustments& adjustments, const LoadedSheet& sheet) {
   if (parts_.empty()) return;
-  Part& first = parts_.front();
+  SpritePart& first = parts_.front();
   if (first.playback) {
     first.playback->setSpeedOverride(adjustments.animationSpeed);
     const std::size_t length = first.playback->frameCount();

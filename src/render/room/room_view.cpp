@@ -43,7 +43,10 @@ void RoomView::tick(const world::LiveRoom& room, const world::Xy& drawingAngle, 
   appearance.dimmed = room.color.shade == world::Shade::dimmed;
   appearance.gameInPlay = sources_.gameInPlay;
   appearance.settings = sources_.settings;
-  const ItemViewFrame frame{appearance, sheet_, timing, frontLayer_, sources_.text};
+  std::optional<world::CharacterName> current;
+  if (sources_.currentCharacter != nullptr) current = *sources_.currentCharacter;
+  const ItemViewFrame frame{appearance, sheet_,  timing, frontLayer_, sources_.text, filters_, sources_.effectColours,
+                            current};
   for (const world::ItemHandle handle : room.itemsInOrder()) {
     const world::LiveItem& item = room.item(handle);
     if (item.type == world::ItemType::timer) continue;

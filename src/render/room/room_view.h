@@ -13,12 +13,15 @@
 
 namespace twinnel::render {
 
-// What the views read beyond the room: the game's record (teleporters gated on it) and the
-// user's settings (switches that toggle them). Either may be absent where nothing needs it.
+// What the views read beyond the room: the game's record (teleporters gated on it), the user's
+// settings (switches that toggle them) and which character the player steers (outlined when
+// switched to). Any may be absent where nothing needs it.
 struct RoomViewSources {
   const world::GameInPlay* gameInPlay = nullptr;
   const SettingsLookup* settings = nullptr;
   TextResources text;
+  const world::CharacterName* currentCharacter = nullptr;
+  EffectColours effectColours = kDebugEffectColours;
 };
 
 // The shown room as a scene: each frame it orders the items by depth, keeps one view per item
@@ -47,6 +50,7 @@ class RoomView final : public ZIndexTarget {
   RoomViewSources sources_;
   const world::Xy* quarter_;
   DepthOrderer orderer_;
+  FilterCache filters_;  // outlives the views, whose nodes point into it
   SceneNode root_;
   SceneNode& items_;
   RenderLayer& frontLayer_;

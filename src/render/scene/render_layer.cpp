@@ -22,11 +22,11 @@ void RenderLayer::detach(SceneNode& node) {
   attached_.erase(std::remove(attached_.begin(), attached_.end(), &node), attached_.end());
 }
 
-void RenderLayer::drawSelf(const DrawState&, DrawSink& sink) const {
+void RenderLayer::drawSelf(const DrawState& state, DrawSink& sink) const {
   for (const SceneNode* node : attached_) {
     // A node out of the tree, or under a hidden container, is not drawn.
     if (node->parent() == nullptr || !isShownInTree(*node)) continue;
-    drawSubtree(*node, node->parent()->worldState(), sink);
+    drawSubtree(*node, worldStateInScene(*node->parent(), state), sink);
   }
 }
 

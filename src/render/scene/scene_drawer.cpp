@@ -12,8 +12,8 @@ void drawChildrenOf(const SceneNode& node, const DrawState& state, DrawSink& sin
 }
 
 // The mask's shape in its own place: under its parent's state, whether it is shown or not.
-void drawMaskShape(const SceneNode& mask, DrawSink& sink) {
-  const DrawState state = mask.stateUnder(mask.parent() != nullptr ? mask.parent()->worldState() : DrawState{});
+void drawMaskShape(const SceneNode& mask, const DrawState& drawnState, DrawSink& sink) {
+  const DrawState state = worldStateInScene(mask, drawnState);
   mask.drawSelf(state, sink);
   drawChildrenOf(mask, state, sink);
 }
@@ -34,16 +34,26 @@ void drawSubtree(const SceneNode& node, const DrawState& parentState, DrawSink& 
   if (state.alpha <= 0) return;
   if (node.mask == nullptr) return drawContent(node, state, sink);
   sink.beginMaskShape();
-  drawMaskShape(*node.mask, sink);
+  drawMaskShape(*node.mask, state, sink);
   sink.beginMaskedContent(node.inverseMask);
   drawContent(node, state, sink);
   sink.endMask();
-  drawMaskShape(*node.mask, sink);
+  drawMaskShape(*node.mask, state, sink);
   sink.finishMask();
 }
 
 void drawScene(const SceneNode& root, DrawSink& sink, const DrawState& base) {
-  drawSubtree(root, base, sink);
+  DrawState start = base;
+  start.sceneBase = &base;
+  drawSubtree(root, start, sink);
+}
+
+DrawState worldStateInScene(const SceneNode& node, const DrawState& drawnState) {
+  const DrawState noBase;
+  const DrawState& base = drawnState.sceneBase != nullptr ? *drawnState.sceneBase : noBase;
+  DrawState state = node.worldState(base);
+  state.sceneBase = drawnState.sceneBase;
+  return state;
 }
 
 bool isShownInTree(const SceneNode& node) {

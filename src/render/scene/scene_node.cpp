@@ -76,11 +76,12 @@ DrawState SceneNode::stateUnder(const DrawState& parentState) const {
   state.green = parentState.green * tintChannel(tint, 8);
   state.blue = parentState.blue * tintChannel(tint, 0);
   state.alpha = parentState.alpha * alpha;
+  state.sceneBase = parentState.sceneBase;
   return state;
 }
 
-DrawState SceneNode::worldState() const {
-  return stateUnder(parent_ != nullptr ? parent_->worldState() : DrawState{});
+DrawState SceneNode::worldState(const DrawState& base) const {
+  return stateUnder(parent_ != nullptr ? parent_->worldState(base) : base);
 }
 
 std::string SceneNode::treeDump() const {

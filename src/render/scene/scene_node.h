@@ -27,6 +27,9 @@ struct DrawState {
   float green = 1;
   float blue = 1;
   float alpha = 1;
+  // The state the whole scene is drawn under, for nodes drawn away from their place in the tree
+  // (masks, layers); none outside a draw.
+  const DrawState* sceneBase = nullptr;
 
   Vec2 toTarget(Vec2 local) const { return {origin.x + local.x * scale.x, origin.y + local.y * scale.y}; }
   std::uint32_t packedColour() const;
@@ -87,8 +90,8 @@ class SceneNode {
 
   // The state this node's own pixels and children are drawn with, given its parent's.
   DrawState stateUnder(const DrawState& parentState) const;
-  // The state from the root down to this node.
-  DrawState worldState() const;
+  // The state from the root down to this node, the root drawn under `base`.
+  DrawState worldState(const DrawState& base = {}) const;
 
   // Draws this node's own pixels (not its children).
   virtual void drawSelf(const DrawState&, DrawSink&) const {}

@@ -193,6 +193,27 @@ TEST(SceneGraph, AMaskedNodeSendsTheMaskShapeAroundItsContentAndAgainToUnmarkIt)
   EXPECT_EQ(sink.batches[2].texture.id, 1u);
 }
 
+TEST(SceneGraph, LayersAndMasksDrawUnderTheScenesBaseLikeTheRestOfTheTree) {
+  SceneNode root;
+  SceneNode& shape = root.emplaceChild<SceneNode>("mask");
+  shape.position = {3, 0};
+  shape.visible = false;
+  addMarker(shape, 1);
+  SceneNode& masked = root.emplaceChild<SceneNode>("masked");
+  masked.mask = &shape;
+  Sprite& floating = addMarker(masked, 2);
+  root.emplaceChild<RenderLayer>("frontLayer").attach(floating);
+
+  DrawState base;
+  base.origin = {100, 0};
+  base.scale = {2, 2};
+  RecordingSink sink;
+  drawScene(root, sink, base);
+  ASSERT_EQ(sink.batches.size(), 3u);  // shape, shape again, then the layer's node
+  EXPECT_FLOAT_EQ(sink.batches[0].vertices[0].x, 100 + (3 - 4) * 2);
+  EXPECT_FLOAT_EQ(sink.batches[2].vertices[0].x, 100 + (0 - 4) * 2);
+}
+
 TEST(SceneGraph, TheTreeDumpShowsEveryLabelIndented) {
   SceneNode root("RoomRenderer (cell)");
   root.emplaceChild<SceneNode>("items").emplaceChild<SceneNode>();
