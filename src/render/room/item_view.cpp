@@ -8,6 +8,7 @@ namespace twinnel::render {
 
 ItemView::ItemView(SceneNode& items, const world::ItemRef& item, const std::string& itemId)
     : items_(items),
+      itemId_(itemId),
       container_(items.emplaceChild<SceneNode>("ItemPositionRenderer " + itemId)),
       body_(container_.emplaceChild<SceneNode>("itemGraphics " + itemId)),
       item_(item) {}
@@ -34,6 +35,24 @@ void ItemView::update(const world::LiveItem& item, const ItemViewFrame& frame, c
   const double bob = conveyorBob(item, frame.appearance.room, frame.appearance.uncolourised);
   body_.position = {static_cast<float>(nearCorner.x + appearance_.frame.wholeOffset.x),
                     static_cast<float>(nearCorner.y + appearance_.frame.wholeOffset.y + bob)};
+}
+
+// Each mask wraps the body in a container of its own, innermost last.
+void ItemView::applyCycleMasks() {
+  if (pendingMasks_ == shownMasks_) return;
+  shownMasks_ = pendingMasks_;
+  std::unique_ptr<SceneNode> body = body_.parent()->removeChild(body_);
+  if (maskWrappers_ != nullptr) container_.removeChild(*maskWrappers_);
+  maskWrappers_ = nullptr;
+  SceneNode* holder = &container_;
+  for (const ItemView* inFront : shownMasks_) {
+    SceneNode& wrapper = holder->emplaceChild<SceneNode>("maskWith: " + inFront->itemId_);
+    wrapper.mask = &inFront->container_;
+    wrapper.inverseMask = true;
+    if (maskWrappers_ == nullptr) maskWrappers_ = &wrapper;
+    holder = &wrapper;
+  }
+  holder->addChild(std::move(body));
 }
 
 void ItemView::rebuild(const ItemViewFrame& frame) {

@@ -33,6 +33,13 @@ class ItemView {
   void update(const world::LiveItem& item, const ItemViewFrame& frame, const world::Xy& screenPosition,
               const world::Xy& nearCorner);
 
+  // Where the depth sort broke a cycle, this item is hidden wherever items meant to be in front
+  // of it are drawn: each frame, clear, add each such item's view, then apply (which changes
+  // the scene only when the list changed).
+  void clearCycleMasks() { pendingMasks_.clear(); }
+  void addCycleMask(const ItemView& inFront) { pendingMasks_.push_back(&inFront); }
+  void applyCycleMasks();
+
  private:
   void rebuild(const ItemViewFrame& frame);
   void applyAdjustments(const FrameAdjustments& adjustments, const LoadedSheet& sheet);
@@ -40,6 +47,7 @@ class ItemView {
   void updateEffects(const world::LiveItem& item, const ItemViewFrame& frame);
 
   SceneNode& items_;
+  std::string itemId_;
   SceneNode& container_;
   SceneNode& body_;
   world::ItemRef item_;
@@ -49,6 +57,9 @@ class ItemView {
   std::unique_ptr<PlayableView> playable_;
   std::unique_ptr<FloatingTextView> floatingText_;
   std::vector<GridCell> cells_;
+  std::vector<const ItemView*> pendingMasks_;
+  std::vector<const ItemView*> shownMasks_;
+  SceneNode* maskWrappers_ = nullptr;  // the outermost "maskWith: <id>" container, if any
   bool switchFlashShown_ = false;
   bool carryHighlightShown_ = false;
 };

@@ -60,13 +60,40 @@ void RoomView::tick(const world::LiveRoom& room, const world::Xy& drawingAngle, 
     }
   }
   if (orderer_.zIndicesStale()) orderer_.assignZIndices(room, *this);
+  maskBrokenCycles(room, drawingAngle);
+}
+
+// The masks are the views of the items in front themselves: their silhouettes are where they
+// are drawn this frame, so nothing is baked.
+void RoomView::maskBrokenCycles(const world::LiveRoom& room, const world::Xy& drawingAngle) {
+  collectCycleMasks(room, orderer_.zEdges(), drawingAngle, cycleMasks_);
+  for (const std::unique_ptr<ItemView>& view : views_) {
+    if (view) view->clearCycleMasks();
+  }
+  for (const CycleMask& mask : cycleMasks_) {
+    if (!hasRenderer(mask.masked) || !hasRenderer(mask.mask)) continue;
+    views_[mask.masked]->addCycleMask(*views_[mask.mask]);
+  }
+  for (const std::unique_ptr<ItemView>& view : views_) {
+    if (view) view->applyCycleMasks();
+  }
 }
 
 void RoomView::reconcileViews(const world::LiveRoom& room) {
   if (views_.size() < room.handleLimit()) views_.resize(room.handleLimit());
-  for (std::size_t handle = 0; handle < views_.size(); ++handle) {
-    std::unique_ptr<ItemView>& view = views_[handle];
-    if (view && room.resolve(view->item()) == nullptr) view.reset();
+  bool removed = false;
+  for (std::unique_ptr<ItemView>& view : views_) {
+    if (view && room.resolve(view->item()) == nullptr) {
+      view.reset();
+      removed = true;
+    }
+  }
+  // A gone view may have been another's mask: no view keeps a mask past this point.
+  if (!removed) return;
+  for (const std::unique_ptr<ItemView>& view : views_) {
+    if (!view) continue;
+    view->clearCycleMasks();
+    view->applyCycleMasks();
   }
 }
 

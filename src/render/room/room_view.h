@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "render/depth/cycle_masks.h"
 #include "render/depth/depth_orderer.h"
 #include "render/appearance/settings_lookup.h"
 #include "render/room/item_view.h"
@@ -42,6 +43,7 @@ class RoomView final : public ZIndexTarget {
 
  private:
   void reconcileViews(const world::LiveRoom& room);
+  void maskBrokenCycles(const world::LiveRoom& room, const world::Xy& drawingAngle);
   ItemView& viewFor(const world::LiveRoom& room, world::ItemHandle handle);
 
   std::string roomId_;
@@ -55,6 +57,7 @@ class RoomView final : public ZIndexTarget {
   SceneNode& items_;
   RenderLayer& frontLayer_;
   std::vector<std::unique_ptr<ItemView>> views_;  // by handle
+  std::vector<CycleMask> cycleMasks_;
 };
 
 }  // namespace twinnel::render

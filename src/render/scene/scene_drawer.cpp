@@ -11,11 +11,19 @@ void drawChildrenOf(const SceneNode& node, const DrawState& state, DrawSink& sin
   }
 }
 
+// A mask's shape: the opaque pixels of the node and its shown children, without their own
+// masks or filters, so a mask never draws as content.
+void drawShape(const SceneNode& node, const DrawState& state, DrawSink& sink) {
+  node.drawSelf(state, sink);
+  for (const SceneNode* child : node.drawOrder()) {
+    if (!child->visible || child->layer() != nullptr) continue;
+    drawShape(*child, child->stateUnder(state), sink);
+  }
+}
+
 // The mask's shape in its own place: under its parent's state, whether it is shown or not.
 void drawMaskShape(const SceneNode& mask, const DrawState& drawnState, DrawSink& sink) {
-  const DrawState state = worldStateInScene(mask, drawnState);
-  mask.drawSelf(state, sink);
-  drawChildrenOf(mask, state, sink);
+  drawShape(mask, worldStateInScene(mask, drawnState), sink);
 }
 
 void drawContent(const SceneNode& node, const DrawState& state, DrawSink& sink) {
