@@ -39,6 +39,8 @@ extern const AppearanceKind kConveyorAppearance;
 extern const AppearanceKind kLiftAppearance;
 extern const AppearanceKind kTeleporterAppearance;
 extern const AppearanceKind kLampAppearance;
+extern const AppearanceKind kMirrorAppearance;
+extern const AppearanceKind kLightBeamAppearance;
 extern const AppearanceKind kSceneryCrownAppearance;
 extern const AppearanceKind kPickupAppearance;
 extern const AppearanceKind kCharlesAppearance;

@@ -31,6 +31,11 @@ struct FrameAdjustments {
   // Rolling balls: the still the first sprite shows now; empty: keep. Points into the item's
   // AppearanceMemory, so it lives as long as that.
   std::string_view textureOfFirstSprite;
+  // Light beams: entries played since room time 0. Every animated sprite of the item shows the
+  // entry at (step mod its frame count) in its playing order, so a reversed sprite counts from
+  // its last frame, and does not advance by itself. The step follows room time, so the beam
+  // stands still while the game is paused. None: animations play on their own.
+  std::optional<std::uint64_t> heldAnimationStep;
 };
 
 // The sprites of one item, lowest first. A stack is several with y offsets. Items whose

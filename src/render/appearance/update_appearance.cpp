@@ -28,6 +28,8 @@ const AppearanceKind* appearanceKindOf(world::ItemType type) {
     case ItemType::teleporter:
     case ItemType::portableTeleporter: return &kTeleporterAppearance;
     case ItemType::lamp: return &kLampAppearance;
+    case ItemType::mirror: return &kMirrorAppearance;
+    case ItemType::lightBeam: return &kLightBeamAppearance;
     case ItemType::sceneryCrown: return &kSceneryCrownAppearance;
     case ItemType::pickup: return &kPickupAppearance;
     case ItemType::charles: return &kCharlesAppearance;
