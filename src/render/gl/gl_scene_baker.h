@@ -1,16 +1,14 @@
 #pragma once
 
-#include <optional>
 #include <unordered_map>
 
 #include "render/gl/gl_scene_renderer.h"
-#include "render/gl/gl_sprite_batcher.h"
 #include "render/gl/gl_texture.h"
 #include "render/scene/scene_baker.h"
 
 namespace twinnel::render {
 
-// Bakes with OpenGL: new textures through the scene renderer, reused ones redrawn in place.
+// Bakes with OpenGL through the scene renderer: into new textures, or reused ones redrawn in place.
 // Keeps its textures alive until released. Needs the renderer's GL context for its whole life.
 class GlSceneBaker final : public SceneBaker {
  public:
@@ -24,8 +22,6 @@ class GlSceneBaker final : public SceneBaker {
 
  private:
   GlSceneRenderer& renderer_;
-  // Only bakes into reused textures draw with it, so it is made at the first of those.
-  std::optional<GlSpriteBatcher> reuseBatcher_;
   std::unordered_map<std::uint32_t, GlTexture> textures_;
 };
 

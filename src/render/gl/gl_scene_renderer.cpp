@@ -24,14 +24,14 @@ float clearChannel(std::uint32_t colour, int shift) {
 // A framebuffer that draws into one texture while it lives, and gives the window back after.
 class TextureFramebuffer {
  public:
-  explicit TextureFramebuffer(const GlTexture& texture) {
+  explicit TextureFramebuffer(const TextureRef& texture) {
     glGenFramebuffers(1, &name_);
     glBindFramebuffer(GL_FRAMEBUFFER, name_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id, 0);
     // Masks need a stencil.
     glGenRenderbuffers(1, &stencil_);
     glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, texture.width(), texture.height());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, texture.width, texture.height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
   }
   ~TextureFramebuffer() {
@@ -67,18 +67,24 @@ void GlSceneRenderer::renderToScreen(const SceneNode& root, int width, int heigh
 
 GlTexture GlSceneRenderer::renderToTexture(const SceneNode& root, int width, int height, Vec2 origin) {
   GlTexture texture(width, height);
+  renderIntoTexture(root, texture.ref(), origin);
+  return texture;
+}
+
+void GlSceneRenderer::renderIntoTexture(const SceneNode& root, const TextureRef& texture, Vec2 origin) {
   TextureFramebuffer framebuffer(texture);
   if (!framebuffer.complete()) {
     throw Error("bakeContainerToTexture: failed to render to texture. Container:\n" + root.treeDump());
   }
-  glViewport(0, 0, width, height);
-  batcher_.begin(width, height, TargetRows::topDown);
+  glViewport(0, 0, texture.width, texture.height);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  batcher_.begin(texture.width, texture.height, TargetRows::topDown);
   DrawState base;
   base.origin = {-origin.x, -origin.y};
   drawScene(root, batcher_, base);
   batcher_.flush();
   lastDrawCalls_ = batcher_.drawCalls();
-  return texture;
 }
 
 RgbaImage readTexturePixels(const GlTexture& texture) {

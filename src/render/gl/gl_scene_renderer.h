@@ -27,6 +27,8 @@ class GlSceneRenderer {
   // Draws the scene into a new transparent texture, the scene's point `origin` at the texture's
   // top left.
   GlTexture renderToTexture(const SceneNode& root, int width, int height, Vec2 origin);
+  // The same into an existing texture, cleared first.
+  void renderIntoTexture(const SceneNode& root, const TextureRef& texture, Vec2 origin);
 
   // Draw calls of the last render.
   int lastDrawCalls() const { return lastDrawCalls_; }

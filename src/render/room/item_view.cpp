@@ -115,6 +115,12 @@ void ItemView::applyAdjustments(const FrameAdjustments& adjustments, const Loade
       first.sprite->frame = *shown;
     }
   }
+  if (adjustments.heldAnimationStep) {
+    // Light beams: every segment on the same entry, which follows room time.
+    for (SpritePart& part : parts_) {
+      if (part.playback) part.playback->holdAt(*adjustments.heldAnimationStep % part.playback->frameCount());
+    }
+  }
   if (adjustments.upperY && parts_.size() > 1) parts_[1].sprite->position.y = static_cast<float>(*adjustments.upperY);
 }
 
