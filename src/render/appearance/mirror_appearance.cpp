@@ -18,8 +18,10 @@ void buildMirror(AppearanceBuilder& builder, AppearanceMemory&) {
   const int number = mirrorNumber(item, builder.context());
   builder.still({"mirror.bottom"});
   overTimes(builder.still({"mirror.d", directionDigit(number)}), item, builder.context());
-  if (isFaceOn(number)) builder.still({"mirror.d3.front"});
-  builder.still({"mirror.top"}).y = (1 - repeatCountsOf(item).z) * kStackRaise;
+  if (isFaceOn(number)) builder.still({"mirror.d3.front"}).label = kInFrontOfGlass;
+  SpriteDescriptor& top = builder.still({"mirror.top"});
+  top.y = (1 - repeatCountsOf(item).z) * kStackRaise;
+  if (isFaceOn(number)) top.label = kInFrontOfGlass;
   // The square-on view serves every quarter as drawn; only the diagonal views mirror at odd ones.
   if (!isFaceOn(number)) builder.setFlip(builder.flipped());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "render/appearance/appearance_context.h"
@@ -20,6 +21,9 @@ int mirrorNumber(const world::LiveItem& mirror, const AppearanceContext& context
 
 // Number 3 shows the glass square on: the only view with reflections.
 constexpr bool isFaceOn(int mirrorNumber) { return mirrorNumber == 3; }
+
+// The label of the sprites drawn over the glass (and its reflections) when seen square on.
+inline constexpr std::string_view kInFrontOfGlass = "inFrontOfGlass";
 
 // Relative to the item's sprite origin, in screen pixels.
 struct MirrorSurfaceRect {

@@ -14,8 +14,9 @@ ItemView::ItemView(SceneNode& items, const world::ItemRef& item, const std::stri
       item_(item) {}
 
 ItemView::~ItemView() {
-  // The floating text lives in the container: it goes first.
+  // The floating text and the reflections live in the container: they go first.
   floatingText_.reset();
+  mirror_.reset();
   items_.removeChild(container_);
 }
 
@@ -28,6 +29,10 @@ void ItemView::update(const world::LiveItem& item, const ItemViewFrame& frame, c
     if (updateAppearance(item, frame.appearance, memory_, appearance_)) rebuild(frame);
     applyAdjustments(appearance_.frame, frame.sheet);
     for (SpritePart& part : parts_) part.animate(frame.timing, frame.sheet);
+  }
+  if (item.type == world::ItemType::mirror && !frame.appearance.reflection) {
+    if (!mirror_) mirror_ = std::make_unique<MirrorView>(body_, frame.solid);
+    mirror_->update(item, frame, isFaceOn(mirrorNumber(item, frame.appearance)));
   }
   if (item.type == world::ItemType::floatingText) updateFloatingText(item, frame);
   updateEffects(item, frame);
@@ -56,7 +61,7 @@ void ItemView::applyCycleMasks() {
 }
 
 void ItemView::rebuild(const ItemViewFrame& frame) {
-  body_.removeChildren();
+  for (const SpritePart& part : parts_) body_.removeChild(*part.sprite);
   parts_.clear();
   for (const SpriteDescriptor& descriptor : appearance_.sprites) {
     if (!isGrid(descriptor.times)) {
@@ -68,6 +73,10 @@ void ItemView::rebuild(const ItemViewFrame& frame) {
                               : 0;
     layOutGrid(descriptor, frameCount, cells_);
     for (const GridCell& cell : cells_) parts_.push_back(makeSpritePart(body_, descriptor, &cell, frame.sheet));
+  }
+  // A mirror's front and cap cover the reflections in its glass.
+  for (SpritePart& part : parts_) {
+    if (part.sprite->label == kInFrontOfGlass) part.sprite->setZIndex(2);
   }
 }
 

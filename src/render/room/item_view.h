@@ -9,6 +9,7 @@
 #include "render/appearance/times_grid.h"
 #include "render/room/floating_text_view.h"
 #include "render/room/item_view_frame.h"
+#include "render/room/mirror_view.h"
 #include "render/room/playable_view.h"
 #include "render/room/sprite_part.h"
 #include "world/room/item_ref.h"
@@ -55,6 +56,7 @@ class ItemView {
   ItemAppearance appearance_;
   std::vector<SpritePart> parts_;
   std::unique_ptr<PlayableView> playable_;
+  std::unique_ptr<MirrorView> mirror_;
   std::unique_ptr<FloatingTextView> floatingText_;
   std::vector<GridCell> cells_;
   std::vector<const ItemView*> pendingMasks_;

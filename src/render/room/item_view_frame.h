@@ -9,6 +9,7 @@
 #include "render/room/frame_timing.h"
 #include "render/room/loaded_sheet.h"
 #include "render/scene/render_layer.h"
+#include "render/scene/shapes.h"
 #include "world/game/character_name.h"
 
 namespace twinnel::render {
@@ -22,6 +23,7 @@ struct ItemViewFrame {
   const TextResources& text;  // without a font, floating texts are not drawn
   FilterCache& filters;
   const EffectColours& effectColours;
+  const SolidTexture& solid;  // what shapes are drawn with
   std::optional<world::CharacterName> currentCharacter;  // none between games
 };
 

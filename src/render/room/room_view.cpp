@@ -45,8 +45,8 @@ void RoomView::tick(const world::LiveRoom& room, const world::Xy& drawingAngle, 
   appearance.settings = sources_.settings;
   std::optional<world::CharacterName> current;
   if (sources_.currentCharacter != nullptr) current = *sources_.currentCharacter;
-  const ItemViewFrame frame{appearance, sheet_,  timing, frontLayer_, sources_.text, filters_, sources_.effectColours,
-                            current};
+  const ItemViewFrame frame{appearance, sheet_, timing, frontLayer_, sources_.text, filters_, sources_.effectColours,
+                            solid_,     current};
   for (const world::ItemHandle handle : room.itemsInOrder()) {
     const world::LiveItem& item = room.item(handle);
     if (item.type == world::ItemType::timer) continue;

@@ -107,6 +107,7 @@ struct PlayableScene {
   SceneNode& body = root.emplaceChild<SceneNode>("itemGraphics");
   RenderLayer& front = root.emplaceChild<RenderLayer>("frontLayer");
   FilterCache filters;
+  SolidTexture solid{TextureRef{2, 1, 1}};
   FrameTiming timing{16, 1, false};
   world::CharacterName current = world::CharacterName::zozo;
 
@@ -114,7 +115,7 @@ struct PlayableScene {
 
   void tick(PlayableView& view, const world::LiveItem& item) {
     const AppearanceContext context = appearance.context();
-    const ItemViewFrame frame{context, sheet, timing, front, {}, filters, kDebugEffectColours, current};
+    const ItemViewFrame frame{context, sheet, timing, front, {}, filters, kDebugEffectColours, solid, current};
     view.update(item, frame);
   }
   const SceneNode& part(std::size_t index) const { return *body.children()[index]; }

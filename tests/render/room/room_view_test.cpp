@@ -60,5 +60,51 @@ TEST_F(RoomViewCycle, DropsTheMaskWhenTheCycleIsGone) {
   EXPECT_NE(childLabelled(positionOf("a"), "itemGraphics a"), nullptr);
 }
 
+// A mirror whose glass the camera sees square on, a block before it and one behind.
+class RoomViewMirror : public ::testing::Test {
+ protected:
+  RoomViewMirror() {
+    room.id = "mirrorRoom";
+    world::MirrorConfig config;
+    config.orientation = world::MirrorOrientation::awayRight;
+    world::LiveItem mirror = configuredItem("glass", {64, 64, 0, 16, 16, 12}, config);
+    std::get<world::MirrorPayload>(mirror.payload).orientation = config.orientation;
+    world::addItemToRoom(room, std::move(mirror));
+    world::addItemToRoom(room, plainItem("before", {48, 56, 0, 16, 16, 12}));
+    world::addItemToRoom(room, plainItem("behind", {80, 64, 0, 16, 16, 12}));
+  }
+
+  const SceneNode& reflections() {
+    const SceneNode& glass = *childLabelled(*childLabelled(view.root(), "items"), "ItemPositionRenderer glass");
+    return *childLabelled(*childLabelled(glass, "itemGraphics glass"), "reflections");
+  }
+  void tick() { view.tick(room, kRoomViewAngle, {16, 1, false}); }
+
+  world::LiveRoom room;
+  LoadedSheet sheet{TextureRef{1, 1024, 1024}, spriteTablesFor(metadataFor(SpriteOption{"Debug", false}))};
+  SolidTexture solid{TextureRef{2, 1, 1}};
+  RoomView view{room, sheet, solid, kRoomViewAngle};
+};
+
+TEST_F(RoomViewMirror, ReflectsTheItemsBeforeTheGlassClippedToItAndForgetsThoseThatLeave) {
+  tick();
+  const SceneNode& shown = reflections();
+  EXPECT_TRUE(shown.visible);
+  ASSERT_NE(shown.mask, nullptr);
+  EXPECT_EQ(shown.mask->label, "mirrorSurfaceMask");
+  EXPECT_EQ(shown.mask->children().size(), 1u);  // one block of glass
+  ASSERT_EQ(shown.children().size(), 1u);
+  const SceneNode& reflected = *shown.children().front();
+  EXPECT_EQ(reflected.label, "ItemPositionRenderer before");
+  // 16 px nearer in x and 8 in y: depth 24, drawn 6 px up and 8 px across.
+  EXPECT_EQ(reflected.zIndex(), -12);
+  EXPECT_FLOAT_EQ(reflected.position.x, -8 + 16);
+  EXPECT_FLOAT_EQ(reflected.position.y, -6);
+
+  world::removeItemFromRoom(room, "before");
+  tick();
+  EXPECT_TRUE(reflections().children().empty());
+}
+
 }  // namespace
 }  // namespace twinnel::render
