@@ -5,20 +5,18 @@
 #include <cmath>
 #include <string>
 
+#include "render/gl/target_space_glsl.h"
 #include "world/error.h"
 
 namespace twinnel::render {
 
 namespace {
 
-constexpr std::string_view kFilterVertexShader = R"(#version 330 core
+constexpr std::string_view kFilterVertexShader = R"(
 layout(location = 0) in vec2 position;
-uniform vec2 targetSize;
-uniform float rowDirection;
 out vec2 targetPixel;
 void main() {
-  vec2 normalised = position / targetSize * 2.0 - 1.0;
-  gl_Position = vec4(normalised.x, normalised.y * rowDirection, 0.0, 1.0);
+  gl_Position = clipPositionOf(position);
   targetPixel = position;
 }
 )";
@@ -58,7 +56,8 @@ void main() { fragmentColour = filtered(); }
 
 struct GlFilterPainter::Program {
   explicit Program(const FilterShader& shader)
-      : program("the filter " + std::string(shader.label), kFilterVertexShader,
+      : program("the filter " + std::string(shader.label),
+                std::string(kTargetSpaceGlsl) + std::string(kFilterVertexShader),
                 std::string(kFilterPrelude) + std::string(shader.fragmentBody) + std::string(kFilterMain)),
         targetSize(program.uniform("targetSize")),
         rowDirection(program.uniform("rowDirection")),

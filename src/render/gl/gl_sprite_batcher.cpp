@@ -8,23 +8,21 @@
 #include <limits>
 #include <string>
 
+#include "render/gl/target_space_glsl.h"
 #include "world/error.h"
 
 namespace twinnel::render {
 
 namespace {
 
-constexpr std::string_view kBatchVertexShader = R"(#version 330 core
+constexpr std::string_view kBatchVertexShader = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 textureCoordinate;
 layout(location = 2) in vec4 colour;
-uniform vec2 targetSize;
-uniform float rowDirection;
 out vec2 sampleAt;
 out vec4 multiplier;
 void main() {
-  vec2 normalised = position / targetSize * 2.0 - 1.0;
-  gl_Position = vec4(normalised.x, normalised.y * rowDirection, 0.0, 1.0);
+  gl_Position = clipPositionOf(position);
   sampleAt = textureCoordinate;
   multiplier = colour;
 }
@@ -47,7 +45,9 @@ constexpr std::size_t kReservedVertices = 6 * 4096;
 
 }  // namespace
 
-GlSpriteBatcher::GlSpriteBatcher() : program_("the sprite batch", kBatchVertexShader, kBatchFragmentShader) {
+GlSpriteBatcher::GlSpriteBatcher()
+    : program_("the sprite batch", std::string(kTargetSpaceGlsl) + std::string(kBatchVertexShader),
+               kBatchFragmentShader) {
   targetSizeUniform_ = program_.uniform("targetSize");
   rowDirectionUniform_ = program_.uniform("rowDirection");
   discardBelowUniform_ = program_.uniform("discardBelow");

@@ -102,7 +102,9 @@ void ItemView::updateEffects(const world::LiveItem& item, const ItemViewFrame& f
 void ItemView::updateFloatingText(const world::LiveItem& item, const ItemViewFrame& frame) {
   const auto* config = configOf<world::FloatingTextConfig>(item);
   if (config == nullptr || frame.text.font == nullptr || frame.text.textures == nullptr) return;
-  if (!floatingText_) floatingText_ = std::make_unique<FloatingTextView>(container_, frame.frontLayer, frame.text, *config);
+  if (!floatingText_) {
+    floatingText_ = std::make_unique<FloatingTextView>(container_, frame.frontLayer, frame.text, *config);
+  }
   floatingText_->update(frame.appearance.room.roomTime, frame.timing.elapsedMs);
 }
 

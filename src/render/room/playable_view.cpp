@@ -35,7 +35,8 @@ std::optional<world::CharacterName> characterNameOf(world::ItemType type) {
 
 bool flashingAfterDeath(const world::PlayableRecord& record) {
   const double sinceDeath = record.gameTime - record.lastDiedAt;
-  return sinceDeath >= 0 && sinceDeath < kFlashingMs && std::fmod(sinceDeath + kFlashLitMs, kFlashPeriodMs) < kFlashLitMs;
+  return sinceDeath >= 0 && sinceDeath < kFlashingMs &&
+         std::fmod(sinceDeath + kFlashLitMs, kFlashPeriodMs) < kFlashLitMs;
 }
 
 }  // namespace

@@ -32,8 +32,9 @@ SpritePart makeSpritePart(SceneNode& parent, const SpriteDescriptor& descriptor,
   if (descriptor.pivot) {
     part.sprite->frame.pivot = {static_cast<float>(descriptor.pivot->x), static_cast<float>(descriptor.pivot->y)};
   } else if (descriptor.anchor) {
-    part.sprite->frame.pivot = {static_cast<float>(descriptor.anchor->x) * static_cast<float>(part.sprite->frame.width),
-                                static_cast<float>(descriptor.anchor->y) * static_cast<float>(part.sprite->frame.height)};
+    const TextureFrame& shownFrame = part.sprite->frame;
+    part.sprite->frame.pivot = {static_cast<float>(descriptor.anchor->x) * static_cast<float>(shownFrame.width),
+                                static_cast<float>(descriptor.anchor->y) * static_cast<float>(shownFrame.height)};
   }
   return part;
 }
