@@ -60,10 +60,10 @@ TEST_P(SpriteImageLoadingFailure, NamesTheAddressAndKeepsTheCause) {
   }
 }
 
+// Copied short rather than resized: GCC 12 at -O1 takes the shrinking resize for a huge growth.
 Bytes truncatedPng() {
-  Bytes bytes = encodePng(samplePicture());
-  bytes.resize(bytes.size() - 20);
-  return bytes;
+  const Bytes whole = encodePng(samplePicture());
+  return Bytes(whole.begin(), whole.end() - 20);
 }
 
 // A file whose chunks are whole but whose image data is not a valid picture.
