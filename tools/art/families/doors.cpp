@@ -1,0 +1,7 @@
+#include "art/families/korvel_art.h"
+
+namespace twinnel::art {
+
+void addDoorArt(ArtBook&) {}
+
+}  // namespace twinnel::art
