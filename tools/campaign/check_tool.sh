@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Checks twinnel-campaign end to end: compress | decompress gives the input back, and a file of
-# an unknown encoding fails with its message and a non-zero exit.
+# an unknown encoding fails with its message and a non-zero exit; room sources build into a
+# campaign that decodes, an invalid campaign is neither built nor passed by validate, and stats
+# count sources and built files alike.
 # Usage: check_tool.sh TOOL TEST_DATA_DIR
 set -euo pipefail
 tool=$1
@@ -20,4 +22,24 @@ if "$tool" decode "$scratch/col2.json" 2> "$scratch/error.txt"; then
   exit 1
 fi
 grep -qx "twinnel-campaign: unknown columnar encoding version: col2" "$scratch/error.txt"
+sources="$data/campaign_sources"
+"$tool" build "$sources/valid" "$scratch/built.columnar" > /dev/null
+"$tool" decode "$scratch/built.columnar" > "$scratch/built.json"
+grep -q '"moonbase/gamma.room"' "$scratch/built.json" && { echo "a file name leaked into the campaign"; exit 1; }
+grep -q '"id": "gamma"' "$scratch/built.json"
+"$tool" validate "$sources/valid" | grep -qx "3 rooms, no problems"
+"$tool" stats "$sources/valid" | grep -qx "rooms 3"
+"$tool" stats "$scratch/built.columnar" | grep -qx "  cyberman 1"
+
+if "$tool" build "$sources/no_door_back" "$scratch/invalid.columnar" > "$scratch/build.txt"; then
+  echo "an invalid campaign was built"
+  exit 1
+fi
+[ ! -e "$scratch/invalid.columnar" ] || { echo "an invalid campaign left a file"; exit 1; }
+grep -q 'room "gamma": door "toBeta" leads to "beta", which has no door back$' "$scratch/build.txt"
+if "$tool" validate "$sources/no_door_back" > "$scratch/validate.txt"; then
+  echo "an invalid campaign passed validation"
+  exit 1
+fi
+grep -qx "2 problems" "$scratch/validate.txt"
 echo "twinnel-campaign checks passed"

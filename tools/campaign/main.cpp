@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,12 +16,12 @@ using twinnel::campaign_tool::Command;
 
 struct Invocation {
   const Command* command = nullptr;
-  std::string input;
+  std::vector<std::string> operands;
   std::optional<std::string> output;
 };
 
 void printHelp(std::ostream& out) {
-  out << "usage: twinnel-campaign COMMAND FILE|- [--output F]\n"
+  out << "usage: twinnel-campaign COMMAND OPERANDS... [--output F]\n"
          "FILE may be - for standard input; without --output the result goes to standard output.\n\n";
   for (const Command& command : twinnel::campaign_tool::commands()) out << "  " << command.usage << "\n";
 }
@@ -35,28 +33,17 @@ Invocation parseArguments(const std::vector<std::string>& arguments) {
   if (found == commands.end()) throw twinnel::Error("unknown command: " + arguments[0]);
 
   Invocation invocation{&*found, {}, {}};
-  std::vector<std::string> positional;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     if (arguments[i] == "--output" && found->takesOutputFile && i + 1 < arguments.size()) {
       invocation.output = arguments[++i];
     } else if (arguments[i].starts_with("--")) {
       throw twinnel::Error("unknown option for " + arguments[0] + ": " + arguments[i]);
     } else {
-      positional.push_back(arguments[i]);
+      invocation.operands.push_back(arguments[i]);
     }
   }
-  if (positional.size() != 1) throw twinnel::Error(arguments[0] + " takes exactly one FILE or -");
-  invocation.input = positional[0];
+  if (invocation.operands.size() != found->operandCount) throw twinnel::Error("usage: " + std::string(found->usage));
   return invocation;
-}
-
-std::string readInput(const std::string& path) {
-  if (path == "-") return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw twinnel::Error("cannot open " + path);
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  return contents.str();
 }
 
 void writeOutput(const std::optional<std::string>& path, const std::string& text) {
@@ -78,8 +65,9 @@ int main(int argc, char** argv) {
   }
   try {
     const Invocation invocation = parseArguments(arguments);
-    writeOutput(invocation.output, invocation.command->run(readInput(invocation.input)));
-    return 0;
+    const twinnel::campaign_tool::Outcome outcome = invocation.command->run(invocation.operands);
+    writeOutput(invocation.output, outcome.text);
+    return outcome.exitStatus;
   } catch (const std::exception& error) {
     std::cerr << "twinnel-campaign: " << twinnel::renderErrorChain(error) << "\n";
     return 1;
