@@ -5,8 +5,9 @@
 #include "art/families/korvel_art.h"
 
 // Blocks: the solid cubes rooms are built from. Organic blocks are clipped hedges in the room's
-// hue, artificial ones riveted metal crates; the disappearing forms are the same blocks riddled
-// with holes, so a player can tell at a glance which ones will not hold.
+// hue, artificial ones riveted metal crates, books giant closed volumes, towers round columns;
+// the disappearing forms are the same blocks riddled with holes, so a player can tell at a
+// glance which ones will not hold. Their shadow masks are their top faces, where shadows fall.
 
 namespace twinnel::art {
 
@@ -16,6 +17,8 @@ constexpr int kBlockX = 16;
 constexpr int kBlockY = 16;
 constexpr int kBlockZ = 12;
 constexpr ArtSpec kBlockSpec{32, 28, std::nullopt};
+constexpr ArtSpec kSmallSpec{24, 24, std::nullopt};
+constexpr int kTowerSide = 11;
 
 // A fixed scatter for textures: the same cells every build.
 bool speckled(int x, int y, int z, int salt, int oneIn) {
@@ -84,12 +87,64 @@ Painter outlined(VoxelModel model) {
   };
 }
 
-Painter silhouette(VoxelModel model, Rgba colour) {
-  return [model = std::move(model), colour](const ArtSpec& spec) {
-    RgbaImage picture = renderVoxels(model, spec);
-    for (int y = 0; y < picture.height; ++y)
-      for (int x = 0; x < picture.width; ++x)
-        if (picture.at(x, y).a != 0) picture.set(x, y, colour);
+// A giant closed book lying flat, its spine along y: covers in the room's hue, the edges of its
+// pages showing on the other three sides.
+VoxelModel closedBook() {
+  const Material cover{ink::replaceLight, ink::replaceDark, ink::shadow};
+  const Material pages{ink::white, ink::lightGrey, ink::midGrey};
+  const Material pageLine{ink::lightGrey, ink::midGrey, ink::shadow};
+  const Material spineBand{ink::highlightBeige, ink::moss, ink::redShadow};
+  VoxelModel model(kBlockX, kBlockY, kBlockZ);
+  model.fill({0, 0, 0, kBlockX, kBlockY, 2}, cover);
+  model.fill({0, 0, kBlockZ - 2, kBlockX, kBlockY, kBlockZ}, cover);
+  model.fill({1, 1, 2, kBlockX, kBlockY - 1, kBlockZ - 2}, pages);
+  for (int z = 3; z < kBlockZ - 2; z += 2) model.paint({0, 0, z, kBlockX, kBlockY, z + 1}, pageLine);
+  // The spine closes the -x side, with gilt bands across it.
+  model.fill({0, 0, 0, 2, kBlockY, kBlockZ}, cover);
+  for (const int y : {3, kBlockY - 4}) model.paint({0, y, 0, 2, y + 1, kBlockZ}, spineBand);
+  // A title plate on the cover.
+  model.paint({5, 5, kBlockZ - 1, 11, 11, kBlockZ}, spineBand);
+  model.paint({6, 6, kBlockZ - 1, 10, 10, kBlockZ}, flat(ink::replaceDark));
+  return model;
+}
+
+// A round column the size of a tower block, with a capital and a base.
+VoxelModel column(const Material& shaft, const Material& band, const Material& groove) {
+  VoxelModel model(kTowerSide, kTowerSide, kBlockZ);
+  const double centre = kTowerSide / 2.0;
+  model.fillCylinder(centre, centre, 5.5, 5.5, 0, 2, band);
+  model.fillCylinder(centre, centre, 4.6, 4.6, 2, kBlockZ - 2, shaft);
+  model.fillCylinder(centre, centre, 5.5, 5.5, kBlockZ - 2, kBlockZ, band);
+  for (int z = 2; z < kBlockZ - 2; ++z) {
+    model.paint({0, 5, z, kTowerSide, 6, z + 1}, groove);
+    model.paint({5, 0, z, 6, kTowerSide, z + 1}, groove);
+  }
+  return model;
+}
+
+// Where shadows show on a thing: its top faces, seen from the camera.
+Painter topFaceMask(VoxelModel model) {
+  return [model = std::move(model)](const ArtSpec& spec) {
+    VoxelModel masked = model;
+    for (int z = 0; z < masked.sizeZ(); ++z)
+      for (int y = 0; y < masked.sizeY(); ++y)
+        for (int x = 0; x < masked.sizeX(); ++x)
+          if (masked.solid(x, y, z)) masked.set(x, y, z, {ink::kMaskInk, ink::kTransparent, ink::kTransparent});
+    return renderVoxels(masked, spec);
+  };
+}
+
+// A shadow falls straight down: the caster's footprint, on the surface beneath its anchor.
+Painter footprintShadow(int sideX, int sideY, bool round) {
+  return [=](const ArtSpec& spec) {
+    VoxelModel footprint(sideX, sideY, 1);
+    if (round)
+      footprint.fillCylinder(sideX / 2.0, sideY / 2.0, sideX / 2.0 - 0.5, sideY / 2.0 - 0.5, 0, 1, flat(ink::kShadowInk));
+    else
+      footprint.fill({0, 0, 0, sideX, sideY, 1}, flat(ink::kShadowInk));
+    RgbaImage picture(spec.w, spec.h);
+    const ScreenPoint anchor = anchorOf(spec);
+    drawVoxels(picture, footprint, {anchor.x, anchor.y + 1});  // a one-cell slab sits on the anchor, not above it
     return picture;
   };
 }
@@ -98,7 +153,7 @@ Painter silhouette(VoxelModel model, Rgba colour) {
 
 void addBlockArt(ArtBook& book) {
   const Leaves light{{ink::replaceLight, ink::replaceDark, ink::shadow}, {ink::replaceDark, ink::shadow, ink::pureBlack}};
-  const Leaves dark{{ink::replaceDark, ink::shadow, ink::pureBlack}, {ink::shadow, ink::pureBlack, ink::pureBlack}};
+  const Leaves dark{{ink::replaceDark, ink::shadow_greyBlue, ink::shadow}, {ink::shadow, ink::shadow, ink::shadow_blue}};
   book.add("block.organic", kBlockSpec, outlined(hedge(light)));
   book.add("block.organic.disappearing", kBlockSpec, outlined(riddled(hedge(light))));
   book.add("block.organic.dark", kBlockSpec, outlined(hedge(dark)));
@@ -110,10 +165,31 @@ void addBlockArt(ArtBook& book) {
   book.add("block.artificial", kBlockSpec, outlined(crate(steel, steelFrame, rivet)));
   book.add("block.artificial.disappearing", kBlockSpec, outlined(riddled(crate(steel, steelFrame, rivet))));
 
+  book.add("book.d2", kBlockSpec, outlined(closedBook()));
+  book.add("book.d0", kBlockSpec, outlined(closedBook().turnedQuarters(1)));
+
+  const Material stone{ink::replaceLight, ink::replaceDark, ink::shadow};
+  const Material stoneBand{ink::lightGrey, ink::midGrey, ink::shadow};
+  book.add("tower", kSmallSpec, outlined(column(stone, stoneBand, flat(ink::replaceDark))));
+  const Material metal{ink::pastelBlue, ink::metallicBlue, ink::shadow};
+  book.add("tower.moonbase", kSmallSpec, outlined(column(metal, steelFrame, flat(ink::metallicBlue))));
+
   VoxelModel wholeBlock(kBlockX, kBlockY, kBlockZ);
-  wholeBlock.fill({0, 0, 0, kBlockX, kBlockY, kBlockZ}, flat(ink::kMaskInk));
-  book.add("shadowMask.organic", kBlockSpec, silhouette(wholeBlock, ink::kMaskInk));
-  book.add("shadowMask.artificial", kBlockSpec, silhouette(wholeBlock, ink::kMaskInk));
+  wholeBlock.fill({0, 0, 0, kBlockX, kBlockY, kBlockZ}, steel);
+  book.add("shadowMask.organic", kBlockSpec, topFaceMask(wholeBlock));
+  book.add("shadowMask.artificial", kBlockSpec, topFaceMask(wholeBlock));
+  book.add("shadowMask.book", kBlockSpec, topFaceMask(wholeBlock));
+  book.add("shadowMask.tower", kSmallSpec, topFaceMask(column(steel, steel, steel)));
+  VoxelModel smallBlock(12, 12, 12);
+  smallBlock.fill({0, 0, 0, 12, 12, 12}, steel);
+  book.add("shadowMask.smallBlock", kSmallSpec, topFaceMask(smallBlock));
+  VoxelModel smallBall(12, 12, 12);
+  smallBall.fillEllipsoid(6, 6, 6, 6, 6, 6, steel);
+  book.add("shadowMask.smallRound", kSmallSpec, topFaceMask(smallBall));
+
+  book.add("shadow.fullBlock", kBlockSpec, footprintShadow(kBlockX, kBlockY, false));
+  book.add("shadow.smallBlock", kSmallSpec, footprintShadow(12, 12, false));
+  book.add("shadow.smallRound", kSmallSpec, footprintShadow(12, 12, true));
 }
 
 }  // namespace twinnel::art
