@@ -87,6 +87,11 @@ inline constexpr std::array<PaletteColour, 22> kMirelPalette{{
     {"replaceDark", rgbHex(0x2EA17C), rgbHex(0x2EA17C)},
 }};
 
+// The 0xRRGGBB form tints and effect colours take.
+constexpr std::uint32_t hexOf(Rgba colour) {
+  return (static_cast<std::uint32_t>(colour.r) << 16) | (static_cast<std::uint32_t>(colour.g) << 8) | colour.b;
+}
+
 // The basic colour of a palette's name. Used in constant expressions, an unknown name fails to
 // compile; at run time it throws.
 constexpr Rgba paletteColour(std::span<const PaletteColour> palette, std::string_view name) {
