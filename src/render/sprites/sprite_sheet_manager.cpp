@@ -5,6 +5,7 @@
 #include "render/image/shadow_conversion.h"
 #include "render/image/sprite_image_loading.h"
 #include "render/sprites/option_sprite_tables.h"
+#include "render/sprites/sprite_sheet_data.h"
 #include "world/error.h"
 
 namespace twinnel::render {
@@ -23,35 +24,43 @@ std::vector<ImageRect> sheetShadowRectangles(const FrameTable& frames) {
 }  // namespace
 
 SpriteSheetManager::~SpriteSheetManager() {
-  discardRoomSheet();
   if (loaded_) textures_.release(loaded_->sheet.texture());
 }
 
 void SpriteSheetManager::loadImage(const SpriteOption& option) {
   if (loaded_ && loaded_->optionName == option.name) return;
   const SpriteImageFile file = files_.fileFor(option.name);
-  RgbaImage image = loadSpriteImage(file.address, file.bytes, file.contentType);
+  RgbaImage image = file.picture ? *file.picture : loadSpriteImage(file.address, file.bytes, file.contentType);
   const SpriteTables& tables = spriteTablesFor(metadataFor(option));
   convertShadowRectangles(image, sheetShadowRectangles(tables.frames));
   const TextureRef texture = textures_.upload(image);
-  discardRoomSheet();
+  roomSheet_.reset();
   if (loaded_) textures_.release(loaded_->sheet.texture());
   loaded_.emplace(LoadedImage{option.name, std::move(image), LoadedSheet(texture, tables)});
 }
 
-void SpriteSheetManager::rebuild(const SpriteOption& option, const world::RoomColor& colour) {
-  if (!loaded_ || loaded_->optionName != option.name) {
-    throw Error("rebuild() requires loadImage() to have built the original sheet for \"" + option.name + "\" first");
+void SpriteSheetManager::rebuild(const RoomLook& look) {
+  if (!loaded_ || loaded_->optionName != look.option.name) {
+    throw Error("rebuild() requires loadImage() to have built the original sheet for \"" + look.option.name +
+                "\" first");
   }
-  const LoadedSheet& original = loaded_->sheet;
-  std::optional<TextureRef> derived;
-  if (derive_) derived = textures_.upload(derive_(loaded_->image, option, colour));
-  discardRoomSheet();
-  derivedTexture_ = derived;
-  roomSheet_.emplace(derived.value_or(original.texture()), original.tables());
+  const SpriteSheetData& data = spriteSheetDataFor(metadataFor(look.option));
+  roomSheet_.reset();
+  if (recolourer_ == nullptr) {
+    roomTables_ = std::make_unique<SpriteTables>(SpriteTables{data.frames, data.animations});
+    roomSheet_.emplace(loaded_->sheet.texture(), *roomTables_);
+    return;
+  }
+  RoomSheetPlan plan = planRoomSheet(data, look);
+  const TextureRef texture = recolourer_->draw(loaded_->sheet.texture(), plan);
+  roomTables_ = std::make_unique<SpriteTables>(std::move(plan.tables));
+  roomSheet_.emplace(texture, *roomTables_);
 }
 
-void SpriteSheetManager::contextLost() { discardRoomSheet(); }
+void SpriteSheetManager::contextLost() {
+  roomSheet_.reset();
+  if (recolourer_ != nullptr) recolourer_->contextLost();
+}
 
 const LoadedSheet& SpriteSheetManager::originalSpritesheet() const {
   if (!loaded_) throw Error("originalSpritesheet not available — loadImage() not yet completed");
@@ -61,11 +70,6 @@ const LoadedSheet& SpriteSheetManager::originalSpritesheet() const {
 const LoadedSheet& SpriteSheetManager::spritesheetForCurrentRoom() const {
   if (!roomSheet_) throw Error("spritesheetForCurrentRoom not available — rebuild() not yet called");
   return *roomSheet_;
-}
-
-void SpriteSheetManager::discardRoomSheet() {
-  roomSheet_.reset();
-  if (derivedTexture_) textures_.release(*std::exchange(derivedTexture_, std::nullopt));
 }
 
 }  // namespace twinnel::render

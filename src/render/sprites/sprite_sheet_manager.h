@@ -1,25 +1,27 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "render/colour/room_sheet_plan.h"
 #include "render/image/rgba_image.h"
 #include "render/room/loaded_sheet.h"
 #include "render/scene/texture_store.h"
 #include "render/sprites/sprite_option.h"
-#include "world/catalogue/room_description.h"
 
 namespace twinnel::render {
 
-// A sheet picture as stored: where it comes from, its bytes and their content type.
+// A sheet picture as stored: where it comes from, its bytes and their content type; or, for a
+// sheet made in memory, the picture itself.
 struct SpriteImageFile {
   std::string address;
   std::vector<std::uint8_t> bytes;
   std::string contentType;
+  std::optional<RgbaImage> picture;
 };
 
 // Where sheet pictures come from: the player's own picture for an option when one is stored,
@@ -30,17 +32,23 @@ class SpriteImageFiles {
   virtual SpriteImageFile fileFor(std::string_view optionName) = 0;
 };
 
-// Makes the picture a room draws with from the loaded one: where the room's colours come in.
-using SheetDerivation =
-    std::function<RgbaImage(const RgbaImage& loaded, const SpriteOption& option, const world::RoomColor& colour)>;
+// Draws a room's sheet from the loaded sheet's texture as planned: where the room's colours come
+// in. The texture it returns stays its own, reused for the next room.
+class SheetRecolourer {
+ public:
+  virtual ~SheetRecolourer() = default;
+  virtual TextureRef draw(const TextureRef& loaded, const RoomSheetPlan& plan) = 0;
+  // The graphics context went with the textures made in it.
+  virtual void contextLost() = 0;
+};
 
 // The sheets the game draws with: the current option's picture as loaded, and the sheet derived
 // from it for the current room. Holds one of each at most, and their textures.
 class SpriteSheetManager {
  public:
-  // Without a derivation, rooms draw with the sheet as loaded.
-  SpriteSheetManager(SpriteImageFiles& files, TextureStore& textures, SheetDerivation derive = nullptr)
-      : files_(files), textures_(textures), derive_(std::move(derive)) {}
+  // Without a recolourer, rooms draw with the sheet as loaded, variants showing their base pictures.
+  SpriteSheetManager(SpriteImageFiles& files, TextureStore& textures, SheetRecolourer* recolourer = nullptr)
+      : files_(files), textures_(textures), recolourer_(recolourer) {}
   ~SpriteSheetManager();
   SpriteSheetManager(const SpriteSheetManager&) = delete;
   SpriteSheetManager& operator=(const SpriteSheetManager&) = delete;
@@ -50,8 +58,9 @@ class SpriteSheetManager {
   // failure ("failed to load spritesheet from <address>") the sheets held stay as they were.
   void loadImage(const SpriteOption& option);
 
-  // Derives the current room's sheet anew from the loaded picture of the option.
-  void rebuild(const SpriteOption& option, const world::RoomColor& colour);
+  // Draws the current room's sheet anew from the loaded picture of the option, in the room's
+  // colours; its tables name every variant too.
+  void rebuild(const RoomLook& look);
 
   // The graphics context went and came back: the derived sheet is dropped, so the next draw
   // rebuilds it; the loaded picture is kept.
@@ -72,14 +81,12 @@ class SpriteSheetManager {
     LoadedSheet sheet;
   };
 
-  void discardRoomSheet();
-
   SpriteImageFiles& files_;
   TextureStore& textures_;
-  SheetDerivation derive_;
+  SheetRecolourer* recolourer_;
   std::optional<LoadedImage> loaded_;
   std::optional<LoadedSheet> roomSheet_;
-  std::optional<TextureRef> derivedTexture_;  // uploaded for the room sheet, unless it is the loaded one's
+  std::unique_ptr<SpriteTables> roomTables_;  // the room sheet's, which points at them
 };
 
 }  // namespace twinnel::render

@@ -83,6 +83,8 @@ std::vector<std::string_view> variantSuffixesFor(std::string_view baseName) {
   return suffixes;
 }
 
+bool isVariantName(std::string_view name) { return !variantSuffixOf(name).empty(); }
+
 VariantName variantOf(std::string_view name) {
   const std::string_view suffix = variantSuffixOf(name);
   if (suffix.empty()) throw Error("not a variant id: \"" + std::string(name) + "\"");

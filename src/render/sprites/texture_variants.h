@@ -24,6 +24,8 @@ struct VariantName {
   std::string_view suffix;
 };
 
+bool isVariantName(std::string_view name);
+
 // Splits a variant name into its base and suffix; fails for a name that is not a variant.
 VariantName variantOf(std::string_view name);
 
