@@ -69,7 +69,7 @@ RgbaImage bubblesPicture(const EffectHero& hero, int stage, const ArtSpec& spec)
   const int wobble = stage >= 3 && stage % 2 == 0 ? 1 : 0;  // 3 and 4, 5 and 6 are a pixel apart
   const bool thinning = stage >= 5;
   constexpr int kSpacing = 4;
-  const int salt = static_cast<int>(hero.name.size());
+  const int salt = static_cast<int>(hero.name.size());  // each hero its own scatter
   for (int cellY = 0; cellY < spec.h; cellY += kSpacing)
     for (int cellX = 0; cellX < spec.w; cellX += kSpacing) {
       const std::uint32_t hash = effectHash(cellX, cellY, salt);
@@ -144,8 +144,7 @@ RgbaImage playableShadowPicture(const ArtSpec& spec) {
   VoxelModel rim(12, 12, 1);
   rim.fillCylinder(6, 6, 5.6, 5.6, 0, 1, flat(ink::lightGrey));
   rim.fillCylinder(6, 6, 4.2, 4.2, 0, 1, flat(ink::kShadowInk));
-  RgbaImage picture = renderVoxels(rim, spec);
-  return picture;
+  return renderVoxels(rim, spec);
 }
 
 }  // namespace

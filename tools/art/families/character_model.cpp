@@ -15,8 +15,8 @@ constexpr int kCharacterBox = 12;
 constexpr int kSculptMargin = 4;
 constexpr int kSculptHeight = 22;
 
-// How far outside the part a point lies (negative inside), and which way its surface faces
-// there, in the character's frame.
+// Whether a point lies in the part, and which way the part's surface faces nearest to it, in
+// the character's frame.
 struct PartReach {
   bool inside = false;
   BodyPoint outward;
