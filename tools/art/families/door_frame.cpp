@@ -16,6 +16,7 @@ namespace {
 // The frame in the door's coordinates: 8 deep along x, 32 wide along y.
 constexpr int kFrameDepth = 8;
 constexpr int kFrameWidth = 32;
+// Four pixels under the walls' top: the far post's picture ends there.
 constexpr int kFrameHeight = 44;
 constexpr int kNearPostEnd = 9;   // the near post is a pixel wider than the far one
 constexpr int kFarPostStart = 24;

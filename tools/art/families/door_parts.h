@@ -14,7 +14,7 @@ namespace twinnel::art {
 struct DoorStyle {
   Material body;     // posts, lintel and legs
   Material joint;    // joints between blocks, and the inner edge of the opening
-  Material trim;     // keystone or lamp on the lintel, studs on the legs
+  Material trim;     // the keystone or lamp over the opening, and the threshold's sill
 };
 
 // door.frame.<style>.d2 with .whole, .far, .near and .top.

@@ -36,10 +36,6 @@ void WallFace::stamp(int column, int topRow, std::initializer_list<std::string_v
     for (int offset = 0; offset < static_cast<int>(text.size()); ++offset) {
       const char key = text[static_cast<std::size_t>(offset)];
       if (key == ' ' || key == '.') continue;
-      if (key == '_') {
-        erase(column + offset, row);
-        continue;
-      }
       const auto paint = legend.find(key);
       if (paint == legend.end()) throw Error(std::string("a wall stamp uses '") + key + "', which its legend lacks");
       this->paint(column + offset, row, *paint->second.colours, paint->second.tone);
