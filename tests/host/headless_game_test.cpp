@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "built_in_assets.h"
+#include "four_room_campaign.h"
 #include "host/asset_table.h"
 #include "host/headless_loop.h"
 #include "world/error.h"
@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 
 using testing::fileText;
 
-const AssetTable& builtInAssets() {
-  static const AssetTable table(testing::builtInCampaignAssets().packed());
+const AssetTable& fourRoomAssets() {
+  static const AssetTable table(testing::fourRoomCampaignAssets().packed());
   return table;
 }
 
@@ -58,12 +58,12 @@ TEST(HeadlessGame, AScriptMovesTheCharacterAndTheDumpShowsIt) {
   options.script = writeFile(folder / "walk.txt", kWalkAndJump);
   options.dumpState = folder / "still.json";
   options.frames = 1;
-  runHeadless(options, builtInAssets());
+  runHeadless(options, fourRoomAssets());
   const nlohmann::json before = zozoIn(nlohmann::json::parse(fileText(folder / "still.json")));
 
   options.frames.reset();
   options.dumpState = folder / "after.json";
-  const HeadlessOutcome outcome = runHeadless(options, builtInAssets());
+  const HeadlessOutcome outcome = runHeadless(options, fourRoomAssets());
   EXPECT_GT(outcome.frames, 54) << "runs until the last change has been played";
   const nlohmann::json after = zozoIn(nlohmann::json::parse(fileText(folder / "after.json")));
   EXPECT_NE(after.at("state").at("box"), before.at("state").at("box"));
@@ -77,13 +77,13 @@ TEST(HeadlessGame, AReplayOfARecordedRunEndsInTheSameState) {
   recorded.frames = 150;
   recorded.record = folder / "run.rec";
   recorded.dumpState = folder / "recorded.json";
-  runHeadless(recorded, builtInAssets());
+  runHeadless(recorded, fourRoomAssets());
 
   LaunchOptions replayed;
   replayed.headless = true;
   replayed.replay = folder / "run.rec";
   replayed.dumpState = folder / "replayed.json";
-  const HeadlessOutcome outcome = runHeadless(replayed, builtInAssets());
+  const HeadlessOutcome outcome = runHeadless(replayed, fourRoomAssets());
   EXPECT_EQ(outcome.frames, 150) << "a recording runs all its frames";
   EXPECT_EQ(fileText(folder / "replayed.json"), fileText(folder / "recorded.json"));
 }
@@ -105,9 +105,9 @@ TEST(HeadlessGame, ZozoGoesThroughThreeDoorsDiesRestartsAndComesBackAlikeEveryRu
   options.headless = true;
   options.script = fs::path(TWINNEL_TEST_DATA) / "automation" / "through_doors_and_back.txt";
   options.dumpState = folder / "first.json";
-  runHeadless(options, builtInAssets());
+  runHeadless(options, fourRoomAssets());
   options.dumpState = folder / "second.json";
-  runHeadless(options, builtInAssets());
+  runHeadless(options, fourRoomAssets());
   ASSERT_EQ(fileText(folder / "first.json"), fileText(folder / "second.json"));
 
   const nlohmann::json dump = nlohmann::json::parse(fileText(folder / "first.json"));
@@ -129,7 +129,7 @@ TEST(HeadlessGame, UnderCheatsTheStartRoomIsReachedByLevelSelect) {
   options.room = "ruradorari16";
   options.frames = 1;
   options.dumpState = folder / "start.json";
-  runHeadless(options, builtInAssets());
+  runHeadless(options, fourRoomAssets());
   const nlohmann::json dump = nlohmann::json::parse(fileText(folder / "start.json"));
   const nlohmann::json& rooms = dump.at("gameState").at("characterRooms");
   EXPECT_EQ(rooms.at("zozo").at("id"), "ruradorari16");
@@ -145,7 +145,7 @@ TEST(HeadlessGame, AScriptAndAReplayDoNotMix) {
   options.script = writeFile(folder / "walk.txt", kWalkAndJump);
   options.replay = options.script;
   try {
-    runHeadless(options, builtInAssets());
+    runHeadless(options, fourRoomAssets());
     FAIL() << "expected a failure";
   } catch (const Error& error) {
     EXPECT_EQ(error.message(), "--script and --replay cannot be used together");

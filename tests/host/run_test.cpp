@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "built_in_assets.h"
+#include "four_room_campaign.h"
 #include "host/asset_table.h"
 #include "host/headless_loop.h"
 
@@ -29,20 +29,20 @@ Outcome runWith(std::vector<std::string_view> arguments, std::span<const PackedA
 }
 
 TEST(Run, PrintsTheVersion) {
-  const Outcome outcome = runWith({"--version"}, testing::builtInCampaignAssets().packed());
+  const Outcome outcome = runWith({"--version"}, testing::fourRoomCampaignAssets().packed());
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.out, "twinnel 27.0.0\n");
   EXPECT_EQ(outcome.err, "");
 }
 
 TEST(Run, PrintsTheOptions) {
-  const Outcome outcome = runWith({"--help"}, testing::builtInCampaignAssets().packed());
+  const Outcome outcome = runWith({"--help"}, testing::fourRoomCampaignAssets().packed());
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.out.rfind("usage: twinnel", 0), 0u);
 }
 
 TEST(Run, AnswersAnUnknownOptionWithTheUsageAndStatus2) {
-  const Outcome outcome = runWith({"--warp"}, testing::builtInCampaignAssets().packed());
+  const Outcome outcome = runWith({"--warp"}, testing::fourRoomCampaignAssets().packed());
   EXPECT_EQ(outcome.status, kUsageExitStatus);
   EXPECT_EQ(outcome.out, "");
   EXPECT_EQ(outcome.err.rfind("twinnel: unknown option \"--warp\"\n\nusage: twinnel", 0), 0u)
@@ -50,7 +50,7 @@ TEST(Run, AnswersAnUnknownOptionWithTheUsageAndStatus2) {
 }
 
 TEST(Run, RunsHeadlessWithoutStartingVideo) {
-  const Outcome outcome = runWith({"--headless", "--frames", "10"}, testing::builtInCampaignAssets().packed());
+  const Outcome outcome = runWith({"--headless", "--frames", "10"}, testing::fourRoomCampaignAssets().packed());
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.err, "");
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
@@ -69,7 +69,7 @@ TEST(HeadlessLoop, RunsTheRequestedFramesAt60Hz) {
   LaunchOptions options;
   options.headless = true;
   options.frames = 60;
-  const HeadlessOutcome outcome = runHeadless(options, AssetTable(testing::builtInCampaignAssets().packed()));
+  const HeadlessOutcome outcome = runHeadless(options, AssetTable(testing::fourRoomCampaignAssets().packed()));
   EXPECT_EQ(outcome.frames, 60);
   EXPECT_DOUBLE_EQ(outcome.clockMs, 1000.0);
 }

@@ -13,7 +13,7 @@ using ::testing::HasSubstr;
 using testing::campaignFixture;
 using testing::thrownChain;
 
-Campaign builtInSource() { return campaignFromJson(campaignFixture("builtin_campaign.json")); }
+Campaign fourRoomSource() { return campaignFromJson(campaignFixture("four_rooms.json")); }
 
 nlohmann::json spring(double x, double y, double z) {
   return {{"type", "spring"}, {"position", {{"x", x}, {"y", y}, {"z", z}}}, {"config", nlohmann::json::object()}};
@@ -26,13 +26,13 @@ Campaign oneRoomCampaign(nlohmann::json items) {
   return campaign;
 }
 
-TEST(EncodeColumnar, RoundTripsTheBuiltInSource) {
-  const Campaign source = builtInSource();
+TEST(EncodeColumnar, RoundTripsAFourRoomSource) {
+  const Campaign source = fourRoomSource();
   EXPECT_EQ(decodeColumnar(encodeColumnar(source)), source);
 }
 
 TEST(EncodeColumnar, StoresOnlyIdsThatDecodingWouldNotGenerate) {
-  const nlohmann::json encoded = encodeColumnar(builtInSource());
+  const nlohmann::json encoded = encodeColumnar(fourRoomSource());
   EXPECT_THAT(encoded["rooms"]["columns"]["player"]["id"], ElementsAre("viroz", "zozo"));
   EXPECT_THAT(encoded["rooms"]["columns"]["door"]["id"], ::testing::Each(nlohmann::json("!@")));
 }
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST(CampaignStats, CountsRoomsItemsAndIds) {
-  const CampaignStats stats = campaignStats(builtInSource());
+  const CampaignStats stats = campaignStats(fourRoomSource());
   EXPECT_EQ(stats.roomsPerPlanet, (std::map<std::string, std::size_t>{{"ruradorari", 4}}));
   EXPECT_EQ(stats.itemsPerType.at("player"), 2u);
   EXPECT_EQ(stats.itemsPerType.at("door"), 6u);

@@ -15,10 +15,11 @@ inline std::string fileText(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// An asset table holding the built-in campaign, packed as the build packs it.
-inline const PackedAssetsFixture& builtInCampaignAssets() {
+// An asset table whose built-in campaign is four small rooms of the castle, packed as the build
+// packs it: small enough that scripts walk through it in a few seconds of game time.
+inline const PackedAssetsFixture& fourRoomCampaignAssets() {
   static const PackedAssetsFixture assets(
-      {{std::string(world::kBuiltInCampaignPath), fileText(TWINNEL_TEST_DATA "/../../assets/campaign/campaign.columnar")}});
+      {{std::string(world::kBuiltInCampaignPath), fileText(TWINNEL_TEST_DATA "/campaign/four_rooms.columnar")}});
   return assets;
 }
 
