@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string_view>
+
 #include "render/appearance/settings_lookup.h"
 #include "render/sprites/sprite_tables.h"
 #include "world/game/game_in_play.h"
@@ -7,6 +11,9 @@
 #include "world/room/live_room.h"
 
 namespace twinnel::render {
+
+// The hue of another room of the campaign, by id; none when the campaign does not know it.
+using RoomHueLookup = std::function<std::optional<world::Hue>(std::string_view roomId)>;
 
 // Everything an item's appearance depends on besides the item.
 struct AppearanceContext {
@@ -21,6 +28,7 @@ struct AppearanceContext {
   bool reflection = false;     // drawing the item in a mirror
   const world::GameInPlay* gameInPlay = nullptr;  // teleporters gated on its values
   const SettingsLookup* settings = nullptr;       // in-store switches
+  const RoomHueLookup* roomHues = nullptr;        // door frames show their destination's hue
 };
 
 }  // namespace twinnel::render

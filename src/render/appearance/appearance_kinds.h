@@ -51,5 +51,8 @@ extern const AppearanceKind kSceneryPlayerAppearance;
 extern const AppearanceKind kBubblesAppearance;
 extern const AppearanceKind kFiredDoughnutAppearance;
 extern const AppearanceKind kParticleAppearance;
+extern const AppearanceKind kWallAppearance;
+extern const AppearanceKind kDoorFrameAppearance;
+extern const AppearanceKind kDoorLegsAppearance;
 
 }  // namespace twinnel::render

@@ -40,6 +40,9 @@ const AppearanceKind* appearanceKindOf(world::ItemType type) {
     case ItemType::bubbles: return &kBubblesAppearance;
     case ItemType::firedDoughnut: return &kFiredDoughnutAppearance;
     case ItemType::particle: return &kParticleAppearance;
+    case ItemType::wall: return &kWallAppearance;
+    case ItemType::doorFrame: return &kDoorFrameAppearance;
+    case ItemType::doorLegs: return &kDoorLegsAppearance;
     default: return nullptr;
   }
 }

@@ -8,8 +8,8 @@ namespace twinnel::render {
 
 // Brings `out` up to date for this frame. Returns true when the sprites were rebuilt (the view
 // must then remake them from `out.sprites`); `out.frame` is filled on every call. Once built,
-// an unchanged item allocates nothing. Types drawn elsewhere (characters, floating texts,
-// floors, walls and doors) and invisible types get no sprites.
+// an unchanged item allocates nothing. Types drawn elsewhere (characters, floating texts
+// and floors) and invisible types get no sprites.
 bool updateAppearance(const world::LiveItem& item, const AppearanceContext& context, AppearanceMemory& memory,
                       ItemAppearance& out);
 

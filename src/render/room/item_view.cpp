@@ -1,6 +1,7 @@
 #include "render/room/item_view.h"
 
 #include "render/appearance/update_appearance.h"
+#include "render/architecture/shadow_tables.h"
 #include "render/depth/item_config.h"
 #include "render/room/item_effects.h"
 
@@ -17,6 +18,8 @@ ItemView::~ItemView() {
   // The floating text and the reflections live in the container: they go first.
   floatingText_.reset();
   mirror_.reset();
+  shadows_.reset();
+  floor_.reset();
   items_.removeChild(container_);
 }
 
@@ -35,6 +38,7 @@ void ItemView::update(const world::LiveItem& item, const ItemViewFrame& frame, c
     mirror_->update(item, frame, isFaceOn(mirrorNumber(item, frame.appearance)));
   }
   if (item.type == world::ItemType::floatingText) updateFloatingText(item, frame);
+  updateArchitecture(item, frame);
   updateEffects(item, frame);
   container_.position = {static_cast<float>(screenPosition.x), static_cast<float>(screenPosition.y)};
   const double bob = conveyorBob(item, frame.appearance.room, frame.appearance.uncolourised);
@@ -97,6 +101,17 @@ void ItemView::updateEffects(const world::LiveItem& item, const ItemViewFrame& f
     container_.filters.clear();
     if (highlighted) container_.filters.push_back(&frame.filters.outline(frame.effectColours.carry));
   }
+}
+
+void ItemView::updateArchitecture(const world::LiveItem& item, const ItemViewFrame& frame) {
+  if (item.type == world::ItemType::floor) {
+    if (!floor_) floor_ = std::make_unique<FloorView>(body_);
+    floor_->update(item, {frame.appearance, frame.sheet, frame.filters, frame.solid, frame.effectColours.outline,
+                          frame.baker});
+  }
+  if (!receivesShadows(item)) return;
+  if (!shadows_) shadows_ = std::make_unique<ShadowView>(body_);
+  shadows_->update(item, item_.handle, {frame.appearance, frame.sheet, frame.timing, frame.filters});
 }
 
 void ItemView::updateFloatingText(const world::LiveItem& item, const ItemViewFrame& frame) {

@@ -7,6 +7,8 @@
 
 #include "render/appearance/item_appearance.h"
 #include "render/appearance/times_grid.h"
+#include "render/architecture/floor_view.h"
+#include "render/architecture/shadow_view.h"
 #include "render/room/floating_text_view.h"
 #include "render/room/item_view_frame.h"
 #include "render/room/mirror_view.h"
@@ -19,7 +21,8 @@ namespace twinnel::render {
 // The drawn side of one item: a position container under the room's items, holding the body
 // (offset to the item's near corner) with the item's sprites. The sprites are remade only when
 // the item's appearance changes; animations and per-frame adjustments run every frame. The
-// characters are drawn by their own view. The body flashes just after a switch changed the
+// characters are drawn by their own view, floors by theirs, and items that receive shadows show
+// them over their sprites. The body flashes just after a switch changed the
 // item and bobs on a running belt; the whole item is outlined when a carrier would take it next.
 class ItemView {
  public:
@@ -46,6 +49,7 @@ class ItemView {
   void applyAdjustments(const FrameAdjustments& adjustments, const LoadedSheet& sheet);
   void updateFloatingText(const world::LiveItem& item, const ItemViewFrame& frame);
   void updateEffects(const world::LiveItem& item, const ItemViewFrame& frame);
+  void updateArchitecture(const world::LiveItem& item, const ItemViewFrame& frame);
 
   SceneNode& items_;
   std::string itemId_;
@@ -58,6 +62,8 @@ class ItemView {
   std::unique_ptr<PlayableView> playable_;
   std::unique_ptr<MirrorView> mirror_;
   std::unique_ptr<FloatingTextView> floatingText_;
+  std::unique_ptr<FloorView> floor_;
+  std::unique_ptr<ShadowView> shadows_;
   std::vector<GridCell> cells_;
   std::vector<const ItemView*> pendingMasks_;
   std::vector<const ItemView*> shownMasks_;

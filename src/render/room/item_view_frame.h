@@ -9,6 +9,7 @@
 #include "render/room/frame_timing.h"
 #include "render/room/loaded_sheet.h"
 #include "render/scene/render_layer.h"
+#include "render/scene/scene_baker.h"
 #include "render/scene/shapes.h"
 #include "world/game/character_name.h"
 
@@ -25,6 +26,7 @@ struct ItemViewFrame {
   const EffectColours& effectColours;
   const SolidTexture& solid;  // what shapes are drawn with
   std::optional<world::CharacterName> currentCharacter;  // none between games
+  SceneBaker* baker = nullptr;  // none: surfaces stay live trees instead of baked pictures
 };
 
 }  // namespace twinnel::render

@@ -4,7 +4,6 @@
 #include "render/depth/near_corner_offset.h"
 #include "render/depth/screen_position.h"
 #include "render/depth/standard_render_extents.h"
-#include "render/room/surface_placeholder.h"
 #include "world/error.h"
 
 namespace twinnel::render {
@@ -31,7 +30,7 @@ RoomView::RoomView(const world::LiveRoom& room, const LoadedSheet& sheet, const 
 void RoomView::tick(const world::LiveRoom& room, const world::Xy& drawingAngle, const FrameTiming& timing) {
   const world::Xy& quarter = quarterAngle(drawingAngle);
   if (&quarter != quarter_) {
-    // Art, near walls and silhouettes all change with the quarter: every view starts afresh.
+    // Art, near walls and shadows all change with the quarter: every view starts afresh.
     quarter_ = &quarter;
     views_.clear();
   }
@@ -43,10 +42,11 @@ void RoomView::tick(const world::LiveRoom& room, const world::Xy& drawingAngle, 
   appearance.dimmed = room.color.shade == world::Shade::dimmed;
   appearance.gameInPlay = sources_.gameInPlay;
   appearance.settings = sources_.settings;
+  appearance.roomHues = sources_.roomHues;
   std::optional<world::CharacterName> current;
   if (sources_.currentCharacter != nullptr) current = *sources_.currentCharacter;
   const ItemViewFrame frame{appearance, sheet_, timing, frontLayer_, sources_.text, filters_, sources_.effectColours,
-                            solid_,     current};
+                            solid_,     current,  sources_.baker};
   for (const world::ItemHandle handle : room.itemsInOrder()) {
     const world::LiveItem& item = room.item(handle);
     if (item.type == world::ItemType::timer) continue;
@@ -102,10 +102,6 @@ ItemView& RoomView::viewFor(const world::LiveRoom& room, world::ItemHandle handl
   if (view) return *view;
   const world::LiveItem& item = room.item(handle);
   view = std::make_unique<ItemView>(items_, room.refTo(handle), item.id);
-  if (drawsSurfacePlaceholder(item, *quarter_)) {
-    view->container().emplaceChild<PolygonShape>(solid_, boxSilhouette(item.box(), *quarter_),
-                                                 surfacePlaceholderColour(item));
-  }
   return *view;
 }
 

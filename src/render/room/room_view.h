@@ -16,13 +16,16 @@ namespace twinnel::render {
 
 // What the views read beyond the room: the game's record (teleporters gated on it), the user's
 // settings (switches that toggle them) and which character the player steers (outlined when
-// switched to). Any may be absent where nothing needs it.
+// switched to), the other rooms' hues (door frames show where they lead) and a baker (floors
+// drawn once into a texture). Any may be absent where nothing needs it.
 struct RoomViewSources {
   const world::GameInPlay* gameInPlay = nullptr;
   const SettingsLookup* settings = nullptr;
   TextResources text;
   const world::CharacterName* currentCharacter = nullptr;
   EffectColours effectColours = kDebugEffectColours;
+  const RoomHueLookup* roomHues = nullptr;
+  SceneBaker* baker = nullptr;
 };
 
 // The shown room as a scene: each frame it orders the items by depth, keeps one view per item
