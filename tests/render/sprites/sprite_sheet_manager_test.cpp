@@ -20,7 +20,9 @@ namespace {
 const SpriteOption kManagedKorvel{"Korvel", false};
 const SpriteOption kManagedSpeccy{"Korvel", true};
 const SpriteOption kManagedMirel{"Mirel", false};
-const world::RoomColor kCyanRoom{world::Hue::cyan, world::Shade::dimmed};
+const RoomLook kCyanRoom{kManagedKorvel, world::Planet::moonbase, {world::Hue::cyan, world::Shade::dimmed}};
+
+RoomLook cyanRoomFor(const SpriteOption& option) { return {option, kCyanRoom.planet, kCyanRoom.colour}; }
 
 const SpriteFrame& korvelShadowFrame() {
   return spriteTablesFor(metadataFor(kManagedKorvel)).frames.at("shadow.smallRound");
@@ -41,8 +43,8 @@ class FakeSpriteImageFiles final : public SpriteImageFiles {
   SpriteImageFile fileFor(std::string_view optionName) override {
     reads.emplace_back(optionName);
     const std::string address = "/assets/" + std::string(optionName);
-    if (optionName == unreadableOption) return {address, {1, 2, 3}, "image/png"};
-    return {address, sheetPng(), "image/png"};
+    if (optionName == unreadableOption) return {address, {1, 2, 3}, "image/png", std::nullopt};
+    return {address, sheetPng(), "image/png", std::nullopt};
   }
 
   std::vector<std::string> reads;
@@ -96,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnavailableSheet{"roomSheetAfterContextLoss",
                          [](SpriteSheetManager& m) {
                            m.loadImage(kManagedKorvel);
-                           m.rebuild(kManagedKorvel, kCyanRoom);
+                           m.rebuild(kCyanRoom);
                            m.contextLost();
                            (void)m.spritesheetForCurrentRoom();
                          },
@@ -104,22 +106,22 @@ INSTANTIATE_TEST_SUITE_P(
         UnavailableSheet{"roomSheetAfterAnotherOptionLoaded",
                          [](SpriteSheetManager& m) {
                            m.loadImage(kManagedKorvel);
-                           m.rebuild(kManagedKorvel, kCyanRoom);
+                           m.rebuild(kCyanRoom);
                            m.loadImage(kManagedMirel);
                            (void)m.spritesheetForCurrentRoom();
                          },
                          kNotRebuilt},
-        UnavailableSheet{"rebuildBeforeLoading", [](SpriteSheetManager& m) { m.rebuild(kManagedKorvel, kCyanRoom); },
+        UnavailableSheet{"rebuildBeforeLoading", [](SpriteSheetManager& m) { m.rebuild(kCyanRoom); },
                          "rebuild() requires loadImage() to have built the original sheet for \"Korvel\" first"},
         UnavailableSheet{"rebuildForAnotherOption",
                          [](SpriteSheetManager& m) {
                            m.loadImage(kManagedKorvel);
-                           m.rebuild(kManagedMirel, kCyanRoom);
+                           m.rebuild(cyanRoomFor(kManagedMirel));
                          },
                          "rebuild() requires loadImage() to have built the original sheet for \"Mirel\" first"}),
     [](const ::testing::TestParamInfo<UnavailableSheet>& testCase) { return std::string(testCase.param.name); });
 
-TEST_F(SpriteSheetManagerTest, LoadsAPictureOnceAndDrawsRoomsWithItAsLoaded) {
+TEST_F(SpriteSheetManagerTest, LoadsAPictureOnceAndDrawsRoomsWithItAsLoadedWithoutARecolourer) {
   SpriteSheetManager manager(files, textures);
   manager.loadImage(kManagedKorvel);
   manager.loadImage(kManagedKorvel);
@@ -128,12 +130,13 @@ TEST_F(SpriteSheetManagerTest, LoadsAPictureOnceAndDrawsRoomsWithItAsLoaded) {
   EXPECT_EQ(textures.uploads, 1);
   EXPECT_TRUE(manager.needsRebuild());
 
-  manager.rebuild(kManagedSpeccy, kCyanRoom);
+  manager.rebuild(cyanRoomFor(kManagedSpeccy));
   const LoadedSheet& original = manager.originalSpritesheet();
   EXPECT_EQ(&original.tables(), &spriteTablesFor(metadataFor(kManagedKorvel)));
   EXPECT_EQ(original.texture().width, 1024);
   EXPECT_EQ(manager.spritesheetForCurrentRoom().texture(), original.texture());
-  EXPECT_EQ(&manager.spritesheetForCurrentRoom().tables(), &original.tables());
+  // Variants are named, showing their base pictures.
+  EXPECT_EQ(manager.spritesheetForCurrentRoom().frame("bag.deactivated")->x, original.frame("bag")->x);
   EXPECT_EQ(manager.shadowSpritesheet().texture(), original.texture());
   EXPECT_FALSE(manager.needsRebuild());
   EXPECT_EQ(textures.uploads, 1);
@@ -152,7 +155,7 @@ TEST_F(SpriteSheetManagerTest, AFailedLoadNamesTheAddressKeepsTheCauseAndKeepsTh
   files.unreadableOption = "Mirel";
   SpriteSheetManager manager(files, textures);
   manager.loadImage(kManagedKorvel);
-  manager.rebuild(kManagedKorvel, kCyanRoom);
+  manager.rebuild(kCyanRoom);
   const TextureRef korvelTexture = manager.originalSpritesheet().texture();
   try {
     manager.loadImage(kManagedMirel);
@@ -169,45 +172,54 @@ TEST_F(SpriteSheetManagerTest, AFailedLoadNamesTheAddressKeepsTheCauseAndKeepsTh
 TEST_F(SpriteSheetManagerTest, LosingTheContextDropsOnlyTheRoomSheet) {
   SpriteSheetManager manager(files, textures);
   manager.loadImage(kManagedKorvel);
-  manager.rebuild(kManagedKorvel, kCyanRoom);
+  manager.rebuild(kCyanRoom);
   const TextureRef loaded = manager.originalSpritesheet().texture();
   manager.contextLost();
   EXPECT_TRUE(manager.needsRebuild());
   EXPECT_EQ(manager.originalSpritesheet().texture(), loaded);
-  manager.rebuild(kManagedKorvel, kCyanRoom);
+  manager.rebuild(kCyanRoom);
   EXPECT_EQ(manager.spritesheetForCurrentRoom().texture(), loaded);
   EXPECT_EQ(files.reads.size(), 1u);
   EXPECT_EQ(textures.uploads, 1);
 }
 
-TEST_F(SpriteSheetManagerTest, ADerivationMakesEachRoomSheetFromThePreparedPicture) {
-  std::vector<Rgba> shadowPixels;
-  std::vector<SpriteOption> options;
-  const auto recolour = [&](const RgbaImage& loaded, const SpriteOption& option, const world::RoomColor& colour) {
-    shadowPixels.push_back(loaded.at(korvelShadowFrame().x, korvelShadowFrame().y));
-    options.push_back(option);
-    EXPECT_EQ(colour.hue, world::Hue::cyan);
-    return RgbaImage(4, 4);
-  };
-  {
-    SpriteSheetManager manager(files, textures, recolour);
-    manager.loadImage(kManagedKorvel);
-    manager.rebuild(kManagedSpeccy, kCyanRoom);
-    const TextureRef firstRoom = manager.spritesheetForCurrentRoom().texture();
-    EXPECT_EQ(firstRoom.width, 4);
-    EXPECT_EQ(textures.held.size(), 2u);
-
-    manager.rebuild(kManagedKorvel, kCyanRoom);
-    EXPECT_NE(manager.spritesheetForCurrentRoom().texture(), firstRoom);
-    EXPECT_EQ(textures.held.size(), 2u);  // the first room's sheet went
-    manager.contextLost();
-    EXPECT_EQ(textures.held, (std::set<std::uint32_t>{manager.originalSpritesheet().texture().id}));
-    manager.rebuild(kManagedKorvel, kCyanRoom);
+class FakeRecolourer final : public SheetRecolourer {
+ public:
+  TextureRef draw(const TextureRef& loaded, const RoomSheetPlan& plan) override {
+    drawnFrom.push_back(loaded);
+    groups.push_back(plan.groups.size());
+    return {++lastId + 1000, plan.width, plan.height};
   }
-  EXPECT_TRUE(textures.held.empty());
-  // Shadow art arrives converted: black, as opaque as it was not red.
-  EXPECT_EQ(shadowPixels, (std::vector<Rgba>(3, Rgba{0, 0, 0, 204})));
-  EXPECT_EQ(options, (std::vector<SpriteOption>{kManagedSpeccy, kManagedKorvel, kManagedKorvel}));
+  void contextLost() override { ++losses; }
+
+  std::vector<TextureRef> drawnFrom;
+  std::vector<std::size_t> groups;
+  std::uint32_t lastId = 0;
+  int losses = 0;
+};
+
+TEST_F(SpriteSheetManagerTest, ARecolourerDrawsEachRoomSheetFromTheLoadedTextureAsPlanned) {
+  FakeRecolourer recolourer;
+  SpriteSheetManager manager(files, textures, &recolourer);
+  manager.loadImage(kManagedKorvel);
+  manager.rebuild(cyanRoomFor(kManagedSpeccy));
+  const TextureRef loaded = manager.originalSpritesheet().texture();
+  EXPECT_EQ(manager.spritesheetForCurrentRoom().texture().id, 1001u);
+  manager.rebuild(kCyanRoom);
+  EXPECT_EQ(manager.spritesheetForCurrentRoom().texture().id, 1002u);
+  EXPECT_EQ(recolourer.drawnFrom, (std::vector<TextureRef>{loaded, loaded}));
+  // The coloured art has more groups than the two-tone one, whose variants are mostly not made.
+  EXPECT_GT(recolourer.groups[1], recolourer.groups[0]);
+  // The room sheet names its pictures where the plan packed them.
+  const std::optional<TextureFrame> reflected = manager.spritesheetForCurrentRoom().frame("bag.mirrorReflection");
+  const std::optional<TextureFrame> bag = manager.spritesheetForCurrentRoom().frame("bag");
+  ASSERT_TRUE(reflected && bag);
+  EXPECT_FALSE(reflected->x == bag->x && reflected->y == bag->y);
+
+  manager.contextLost();
+  EXPECT_EQ(recolourer.losses, 1);
+  EXPECT_TRUE(manager.needsRebuild());
+  EXPECT_EQ(textures.held, (std::set<std::uint32_t>{loaded.id}));
 }
 
 }  // namespace
