@@ -42,14 +42,18 @@ void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
 int run(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const render::SpriteOptionMetadata& korvel = render::metadataFor({std::string(render::kKorvelOptionName), false});
-  const art::ComposedSheet sheet = art::composeSheet(korvel, art::korvelArtBook());
+  const art::ArtBook book = art::korvelArtBook();
+  const art::ComposedSheet sheet = art::composeSheet(korvel, book);
   if (arguments.size() == 2 && arguments[0] == "--sheet") {
     writeBytes(arguments[1], render::encodeLosslessWebp(sheet.image));
     return 0;
   }
   if (arguments.size() == 4 && arguments[0] == "--contact-sheet" && arguments[2] == "--font") {
     const render::BitmapFont font = render::parseBitmapFont(readText(arguments[3]));
-    render::writePngFile(arguments[1], art::contactSheet(sheet.image, art::framesToPaint(korvel), font));
+    // Only frames with art: the rest are the Debug sheet's outlines, nothing to review.
+    std::vector<art::PlacedFrame> drawn = art::framesToPaint(korvel);
+    std::erase_if(drawn, [&](const art::PlacedFrame& frame) { return book.find(frame.first) == nullptr; });
+    render::writePngFile(arguments[1], art::contactSheet(sheet.image, drawn, font));
     return 0;
   }
   std::cerr << kUsage;

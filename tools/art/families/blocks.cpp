@@ -122,7 +122,19 @@ VoxelModel column(const Material& shaft, const Material& band, const Material& g
   return model;
 }
 
-// Where shadows show on a thing: its top faces, seen from the camera.
+// Where shadows show on a round thing: all of it that the camera sees, since its top curves
+// down into its sides.
+Painter silhouetteMask(VoxelModel model) {
+  return [model = std::move(model)](const ArtSpec& spec) {
+    RgbaImage picture = renderVoxels(model, spec);
+    for (int y = 0; y < picture.height; ++y)
+      for (int x = 0; x < picture.width; ++x)
+        if (picture.at(x, y).a != 0) picture.set(x, y, ink::kMaskInk);
+    return picture;
+  };
+}
+
+// Where shadows show on a flat-topped thing: its top faces, seen from the camera.
 Painter topFaceMask(VoxelModel model) {
   return [model = std::move(model)](const ArtSpec& spec) {
     VoxelModel masked = model;
@@ -179,13 +191,13 @@ void addBlockArt(ArtBook& book) {
   book.add("shadowMask.organic", kBlockSpec, topFaceMask(wholeBlock));
   book.add("shadowMask.artificial", kBlockSpec, topFaceMask(wholeBlock));
   book.add("shadowMask.book", kBlockSpec, topFaceMask(wholeBlock));
-  book.add("shadowMask.tower", kSmallSpec, topFaceMask(column(steel, steel, steel)));
+  book.add("shadowMask.tower", kSmallSpec, silhouetteMask(column(steel, steel, steel)));
   VoxelModel smallBlock(12, 12, 12);
   smallBlock.fill({0, 0, 0, 12, 12, 12}, steel);
   book.add("shadowMask.smallBlock", kSmallSpec, topFaceMask(smallBlock));
   VoxelModel smallBall(12, 12, 12);
   smallBall.fillEllipsoid(6, 6, 6, 6, 6, 6, steel);
-  book.add("shadowMask.smallRound", kSmallSpec, topFaceMask(smallBall));
+  book.add("shadowMask.smallRound", kSmallSpec, silhouetteMask(smallBall));
 
   book.add("shadow.fullBlock", kBlockSpec, footprintShadow(kBlockX, kBlockY, false));
   book.add("shadow.smallBlock", kSmallSpec, footprintShadow(12, 12, false));
