@@ -4,57 +4,27 @@
 #include <cmath>
 #include <cstdint>
 
+#include "world/campaign/json_text_scanner.h"
 #include "world/error.h"
 
 namespace twinnel::world {
 
-namespace {
-
-// Where the splitter stands: inside a string (and just after a backslash there) and how deep
-// inside brackets.
-struct WordScanner {
-  bool inString = false;
-  bool escaped = false;
-  int depth = 0;
-
-  bool atTopLevel() const { return !inString && depth == 0; }
-
-  void take(char c) {
-    if (inString) {
-      if (escaped) {
-        escaped = false;
-      } else if (c == '\\') {
-        escaped = true;
-      } else if (c == '"') {
-        inString = false;
-      }
-      return;
-    }
-    if (c == '"') inString = true;
-    if (c == '{' || c == '[') ++depth;
-    if (c == '}' || c == ']') --depth;
-    if (depth < 0) throw Error(std::string("a closing ") + c + " has no opening bracket");
-  }
-};
-
-}  // namespace
-
 std::vector<std::string> sourceLineWords(std::string_view line) {
   std::vector<std::string> words;
   std::string word;
-  WordScanner scanner;
+  JsonTextScanner scanner;
   for (const char c : line) {
-    if (!scanner.inString && c == '#') break;
+    if (!scanner.inString() && c == '#') break;
     if (scanner.atTopLevel() && (c == ' ' || c == '\t' || c == '\r')) {
       if (!word.empty()) words.push_back(std::move(word));
       word.clear();
       continue;
     }
-    scanner.take(c);
+    if (!scanner.take(c)) throw Error(std::string("a closing ") + c + " has no opening bracket");
     word += c;
   }
-  if (scanner.inString) throw Error("a quoted string is not closed");
-  if (scanner.depth > 0) throw Error("a bracket is not closed");
+  if (scanner.inString()) throw Error("a quoted string is not closed");
+  if (scanner.depth() > 0) throw Error("a bracket is not closed");
   if (!word.empty()) words.push_back(std::move(word));
   return words;
 }

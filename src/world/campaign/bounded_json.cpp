@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "world/campaign/json_text_scanner.h"
 #include "world/error.h"
 
 namespace twinnel::world {
@@ -11,26 +12,11 @@ namespace {
 // Scans brackets outside strings before the parser sees the text, so a deeply nested value is
 // never built. Malformed text is left for the parser to report.
 void checkNestingDepth(std::string_view text) {
-  std::size_t depth = 0;
-  bool inString = false;
-  bool escaped = false;
+  JsonTextScanner scanner;
   for (const char c : text) {
-    if (inString) {
-      if (escaped) {
-        escaped = false;
-      } else if (c == '\\') {
-        escaped = true;
-      } else if (c == '"') {
-        inString = false;
-      }
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxJsonDepth) {
-        throw Error("JSON is nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
-      }
-    } else if ((c == ']' || c == '}') && depth > 0) {
-      --depth;
+    scanner.take(c);
+    if (scanner.depth() > static_cast<int>(kMaxJsonDepth)) {
+      throw Error("JSON is nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
     }
   }
 }
