@@ -1,10 +1,12 @@
 #include "host/game_view.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
+#include "host/content_type.h"
+#include "render/colour/eight_bit_colours.h"
+#include "render/colour/room_effect_colours.h"
 #include "render/depth/camera_angles.h"
 #include "render/depth/projection.h"
 #include "render/sheets/font_label_painter.h"
@@ -23,9 +25,6 @@ namespace {
 // The game's near-black backdrop around the room.
 constexpr std::uint32_t kBackdropColour = 0x120f1f;
 
-// The Debug option's floating-text fade, dark to light: red, then cyan.
-constexpr std::array<std::uint32_t, 2> kDebugFloatingTextGradient{0xff0000, 0x00ffff};
-
 // The emulated screen the room is framed in; the window shows it at the largest whole scale.
 constexpr double kEmulatedWidth = 320;
 constexpr double kEmulatedHeight = 240;
@@ -40,10 +39,30 @@ render::BitmapFont loadGameFont(const world::AssetSource& assets) {
   }
 }
 
-// The sheet the game draws with until the art exists: every frame as its outline, pivot and name.
-const render::SpriteTables& debugTables() {
-  return render::spriteTablesFor(render::metadataFor(render::SpriteOption{"Debug", false}));
-}
+// The sheet pictures of the asset table; the Debug sheet is drawn in memory, every frame as its
+// outline, pivot and name.
+class AssetSpriteImageFiles final : public render::SpriteImageFiles {
+ public:
+  AssetSpriteImageFiles(const world::AssetSource& assets, const render::BitmapFont& font)
+      : assets_(assets), font_(font) {}
+
+  render::SpriteImageFile fileFor(std::string_view optionName) override {
+    if (optionName == render::kDebugOptionName) {
+      const render::SpriteOption debug{std::string(optionName), false};
+      const render::SpriteTables& tables = render::spriteTablesFor(render::metadataFor(debug));
+      return {"debug sheet", {}, {}, render::debugSpriteSheet(tables, render::FontLabelPainter(font_))};
+    }
+    const std::string path =
+        optionName == render::kMirelOptionName ? "/assets/spritesMirel.webp" : "/assets/sprites.webp";
+    const std::optional<std::string> bytes = assets_.read(path);
+    if (!bytes) throw Error("the sprite sheet is missing from the assets at " + path);
+    return {path, {bytes->begin(), bytes->end()}, std::string(contentTypeFor(path)), std::nullopt};
+  }
+
+ private:
+  const world::AssetSource& assets_;
+  const render::BitmapFont& font_;
+};
 
 // Where the middle of the room's floor lands on screen, so the room can be centred.
 world::Xy roomCentreOnScreen(const world::LiveRoom& room, const world::Xy& angle) {
@@ -65,24 +84,24 @@ world::Xy roomCentreOnScreen(const world::LiveRoom& room, const world::Xy& angle
 
 }  // namespace
 
-GameView::GameView(const world::AssetSource& assets)
+GameView::GameView(const world::AssetSource& assets, const render::SpriteOption& option)
     : font_(loadGameFont(assets)),
-      tables_(debugTables()),
-      sheetTexture_(render::debugSpriteSheet(tables_, render::FontLabelPainter(font_))),
-      sheet_(sheetTexture_.ref(), tables_) {}
+      files_(std::make_unique<AssetSpriteImageFiles>(assets, font_)),
+      sheets_(*files_, textures_, &recolourer_),
+      option_(option) {
+  sheets_.loadImage(option_);
+}
 
-void GameView::draw(const sim::GameApi& game, const world::GameInPlay& gameInPlay, PixelSize size,
-                    double elapsedMs) {
+GameView::~GameView() = default;
+
+void GameView::draw(const sim::GameApi& game, const world::GameInPlay& gameInPlay, PixelSize size, double elapsedMs) {
   const world::LiveRoom* room = game.currentRoom();
   const world::Xy angle = render::drawingAngle(game.gameState());
   if (room == nullptr) {
     roomView_.reset();
     shownRoom_ = nullptr;
-  } else if (room != shownRoom_ || roomView_->roomId() != room->id) {
-    render::RoomViewSources sources{&gameInPlay, &settings_, {&textures_, &font_, kDebugFloatingTextGradient}};
-    sources.currentCharacter = &game.gameState().currentCharacterName;
-    roomView_ = std::make_unique<render::RoomView>(*room, sheet_, renderer_.solid(), angle, sources);
-    shownRoom_ = room;
+  } else {
+    showRoom(game, gameInPlay, *room, angle);
   }
   if (roomView_) roomView_->tick(*room, angle, {elapsedMs, 1, false});
 
@@ -96,6 +115,31 @@ void GameView::draw(const sim::GameApi& game, const world::GameInPlay& gameInPla
                    static_cast<float>(std::round(size.height / 2.0 - centre.y * scale))};
   }
   renderer_.renderToScreen(roomView_ ? roomView_->root() : noRoom_, size.width, size.height, kBackdropColour, base);
+}
+
+void GameView::showRoom(const sim::GameApi& game, const world::GameInPlay& gameInPlay, const world::LiveRoom& room,
+                        const world::Xy& angle) {
+  const render::RoomLook look{option_, room.planet, room.color};
+  const bool lookChanged = !shownLook_ || shownLook_->option != look.option || shownLook_->planet != look.planet ||
+                           shownLook_->colour.hue != look.colour.hue || shownLook_->colour.shade != look.colour.shade;
+  if (!lookChanged && !sheets_.needsRebuild() && roomView_ && &room == shownRoom_ && roomView_->roomId() == room.id) {
+    return;
+  }
+  if (lookChanged || sheets_.needsRebuild()) {
+    roomView_.reset();  // it draws with the sheet about to be replaced
+    sheets_.rebuild(look);
+    shownLook_ = look;
+  }
+  floatingTextGradient_ = render::floatingTextGradientFor(look);
+  render::RoomViewSources sources{&gameInPlay, &settings_, {&textures_, &font_, floatingTextGradient_}};
+  sources.currentCharacter = &game.gameState().currentCharacterName;
+  sources.effectColours = render::effectColoursFor(look);
+  roomView_ =
+      std::make_unique<render::RoomView>(room, sheets_.spritesheetForCurrentRoom(), renderer_.solid(), angle, sources);
+  // Two-tone art is black and white: the room's 8-bit colour comes from tinting it.
+  if (look.option.uncolourised)
+    roomView_->root().tint = render::hexOf(render::eightBitColour(look.colour.hue, look.colour.shade));
+  shownRoom_ = &room;
 }
 
 }  // namespace twinnel::host

@@ -1,38 +1,52 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "host/default_settings_lookup.h"
 #include "host/game_window.h"
+#include "render/colour/sheet_groups.h"
 #include "render/gl/gl_scene_renderer.h"
+#include "render/gl/gl_sheet_recolourer.h"
 #include "render/gl/gl_texture_store.h"
-#include "render/room/loaded_sheet.h"
 #include "render/room/room_view.h"
-#include "render/sprites/sprite_tables.h"
+#include "render/sprites/sprite_sheet_manager.h"
 #include "render/text/bitmap_font.h"
 #include "sim/loop/game_api.h"
 #include "world/asset_source.h"
 
 namespace twinnel::host {
 
-// Draws the running game into the window: the current room, scaled to fit and centred. Needs
-// the window's GL context current for its whole life.
+// Draws the running game into the window: the current room in its colours, scaled to fit and
+// centred. Needs the window's GL context current for its whole life.
 class GameView {
  public:
-  explicit GameView(const world::AssetSource& assets);
+  explicit GameView(const world::AssetSource& assets,
+                    const render::SpriteOption& option = render::defaultSpriteOption());
+  ~GameView();
+  GameView(const GameView&) = delete;
+  GameView& operator=(const GameView&) = delete;
 
   void draw(const sim::GameApi& game, const world::GameInPlay& gameInPlay, PixelSize size, double elapsedMs);
 
   int lastDrawCalls() const { return renderer_.lastDrawCalls(); }
 
  private:
+  // Recolours the sheet for the room and makes its view, when the room or its look changed.
+  void showRoom(const sim::GameApi& game, const world::GameInPlay& gameInPlay, const world::LiveRoom& room,
+                const world::Xy& angle);
+
   render::GlSceneRenderer renderer_;
   render::BitmapFont font_;
-  const render::SpriteTables& tables_;
-  render::GlTexture sheetTexture_;
-  render::LoadedSheet sheet_;
-  render::GlTextureStore textures_;  // outlives the room view's texts
+  render::GlTextureStore textures_;  // outlives the room view's texts and the sheets
+  render::GlSheetRecolourer recolourer_;
+  std::unique_ptr<render::SpriteImageFiles> files_;
+  render::SpriteSheetManager sheets_;
+  render::SpriteOption option_;
+  std::optional<render::RoomLook> shownLook_;
+  std::vector<std::uint32_t> floatingTextGradient_;  // the room view's texts fade through it
   std::unique_ptr<render::RoomView> roomView_;
   render::SceneNode noRoom_;
   DefaultSettingsLookup settings_;  // drawn while the character is between rooms
