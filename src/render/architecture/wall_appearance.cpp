@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "render/appearance/appearance_kinds.h"
@@ -8,6 +9,7 @@
 #include "world/catalogue/named_enum.h"
 #include "world/geometry/boxes.h"
 #include "world/geometry/direction_vectors.h"
+#include "world/room/box_overlap.h"
 
 // Far walls: a row of the planet's tiles, with the moon base's screens playing over its windows.
 
@@ -35,6 +37,31 @@ void addMoonbaseScreen(AppearanceBuilder& builder, std::string_view tile, int in
   screen.label = "wallAnimations";
 }
 
+bool wallStandsIn(const world::LiveRoom& room, const world::Box& column, world::ItemHandle self) {
+  world::Neighbourhood neighbourhood;
+  room.spatialIndex().getCuboidNeighbourhood(column, self, neighbourhood);
+  return std::any_of(neighbourhood.begin(), neighbourhood.end(), [&](world::ItemHandle handle) {
+    const world::LiveItem& item = room.item(handle);
+    return item.type == world::ItemType::wall && world::boxesOverlap(item.box(), column);
+  });
+}
+
+// A moon-base wall row that ends at a doorway shows the doorway's edge over its last tile.
+void addDoorTransition(AppearanceBuilder& builder, const SideFacing& facing, std::string_view art, int unmirroredArt,
+                       const PlacedPicture& placed) {
+  const AppearanceContext& context = builder.context();
+  const world::Box probe = doorwayProbe(builder.item().box(), facing, unmirroredArt, context.quarter);
+  const world::ItemHandle self = context.room.find(builder.item().id);
+  if (wallStandsIn(context.room, probe, self)) return;
+  SpriteDescriptor& transition =
+      builder.still({"moonbase.wallDoorTransition.d", art, context.dimmed ? ".dark" : ""});
+  transition.x = placed.position.x;
+  transition.y = placed.position.y;
+  transition.pivot = placed.pivot;
+  transition.flipX = placed.flipX;
+  transition.label = "wallDoorTransition";
+}
+
 void buildWall(AppearanceBuilder& builder, AppearanceMemory&) {
   const world::LiveItem& wall = builder.item();
   const AppearanceContext& context = builder.context();
@@ -57,7 +84,12 @@ void buildWall(AppearanceBuilder& builder, AppearanceMemory&) {
     sprite.pivot = placed.pivot;
     sprite.flipX = placed.flipX;
     sprite.label = "wallAppearance";
-    if (context.room.planet == world::Planet::moonbase) addMoonbaseScreen(builder, tile, index, placed, unmirroredArt);
+    if (context.room.planet != world::Planet::moonbase) continue;
+    addMoonbaseScreen(builder, tile, index, placed, unmirroredArt);
+    const bool coil = config->tiles && (*config->tiles)[static_cast<std::size_t>(index)] == world::WallTile::coil;
+    if (index == lastTileOnScreen(facing, count, context.quarter) && !coil) {
+      addDoorTransition(builder, facing, art, unmirroredArt, placed);
+    }
   }
 }
 

@@ -23,6 +23,14 @@ int wallArtNumber(const SideFacing& facing, const world::Xy& quarter);
 // Tile `index` (0-based along the wall's width axis) of a wall `depth` pixels thick.
 PlacedPicture wallTilePlacement(const SideFacing& facing, double depth, int index, const world::Xy& quarter);
 
+// The last tile of a far wall in screen order: the one that may end at a doorway.
+int lastTileOnScreen(const SideFacing& facing, int tileCount, const world::Xy& quarter);
+
+// The one-pixel column beyond a wall's last tile on screen, where the wall continuing round the
+// corner would stand; when no wall is there the row ends at a doorway.
+world::Box doorwayProbe(const world::Box& wall, const SideFacing& facing, int unmirroredArtNumber,
+                        const world::Xy& quarter);
+
 // Where a moon-base wall screen sits over its tile: beside the tile's middle, up the wall.
 world::Xy wallScreenOffset(int unmirroredArtNumber);
 

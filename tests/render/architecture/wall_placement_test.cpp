@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../appearance/appearance_fixtures.h"
+#include "world/room/room_operations.h"
 
 namespace twinnel::render {
 namespace {
@@ -89,7 +90,8 @@ TEST(WallAppearance, PlaysTheMoonBaseScreensOverWindowsOutOfStep) {
   wall.hash = 0.5;
   wall.state.box = {0, 64, 0, 32, 16, 9999};
   const ItemAppearance appearance = scene.appearanceOf(wall);
-  ASSERT_EQ(appearance.sprites.size(), 4u);
+  // Each tile, then its screen; the row ends at a doorway, whose edge comes last.
+  ASSERT_EQ(appearance.sprites.size(), 5u);
   const SpriteDescriptor& first = appearance.sprites[1];
   const SpriteDescriptor& second = appearance.sprites[3];
   EXPECT_EQ(first.animationId, "moonbase.wall.screen.window1.d2");
@@ -99,6 +101,57 @@ TEST(WallAppearance, PlaysTheMoonBaseScreensOverWindowsOutOfStep) {
   EXPECT_FALSE(first.flipX);
   EXPECT_DOUBLE_EQ(*first.startFramePhase, 0.5);
   EXPECT_NEAR(*second.startFramePhase, 0.118033988749895, 1e-12);
+}
+
+}  // namespace
+}  // namespace twinnel::render
+
+namespace twinnel::render {
+namespace {
+
+world::LiveItem moonbaseWall(const std::string& id, world::DirectionXy4 direction, const world::Box& box,
+                             std::vector<world::WallTile> tiles) {
+  world::WallConfig config;
+  config.direction = direction;
+  config.tiles = std::move(tiles);
+  world::LiveItem wall = appearance_fixtures::itemOf(world::ItemType::wall, config);
+  wall.id = id;
+  wall.state.box = box;
+  return wall;
+}
+
+std::vector<std::string> transitionsOf(const ItemAppearance& appearance) {
+  std::vector<std::string> found;
+  for (const SpriteDescriptor& sprite : appearance.sprites) {
+    if (sprite.label == "wallDoorTransition") found.push_back(sprite.textureId);
+  }
+  return found;
+}
+
+TEST(MoonbaseWall, ShowsTheDoorwayEdgeOnlyWhereNoWallTurnsTheCorner) {
+  AppearanceScene scene;
+  scene.room.planet = world::Planet::moonbase;
+  const world::LiveItem away = moonbaseWall("away", world::DirectionXy4::away, {0, 64, 0, 32, 16, 9999},
+                                            {world::WallTile::window1, world::WallTile::window2});
+  EXPECT_EQ(transitionsOf(scene.appearanceOf(away)), std::vector<std::string>{"moonbase.wallDoorTransition.d2"});
+  // The wall along the room's other far side reaches the corner beyond the row's last tile.
+  world::addItemToRoom(scene.room, moonbaseWall("left", world::DirectionXy4::left, {32, 0, 0, 16, 64, 9999},
+                                                {world::WallTile::coil, world::WallTile::coil,
+                                                 world::WallTile::coil, world::WallTile::coil}));
+  EXPECT_TRUE(transitionsOf(scene.appearanceOf(away)).empty());
+}
+
+TEST(MoonbaseWall, LeavesCoilsAtARowsEndAlone) {
+  AppearanceScene scene;
+  scene.room.planet = world::Planet::moonbase;
+  scene.dimmed = true;
+  const world::LiveItem coils = moonbaseWall("away", world::DirectionXy4::away, {0, 64, 0, 32, 16, 9999},
+                                             {world::WallTile::window1, world::WallTile::coil});
+  EXPECT_TRUE(transitionsOf(scene.appearanceOf(coils)).empty());
+  const world::LiveItem windows = moonbaseWall("away", world::DirectionXy4::away, {0, 64, 0, 32, 16, 9999},
+                                               {world::WallTile::coil, world::WallTile::window3});
+  EXPECT_EQ(transitionsOf(scene.appearanceOf(windows)),
+            std::vector<std::string>{"moonbase.wallDoorTransition.d2.dark"});
 }
 
 }  // namespace
