@@ -11,6 +11,9 @@ ArtBook korvelArtBook() {
   addDoorArt(book);
   addBlockArt(book);
   addArchitectureShadowArt(book);
+  addPickupArt(book);
+  addPortableArt(book);
+  addDangerArt(book);
   return book;
 }
 

@@ -13,6 +13,9 @@ void addFloorArt(ArtBook& book);
 void addDoorArt(ArtBook& book);
 void addBlockArt(ArtBook& book);
 void addArchitectureShadowArt(ArtBook& book);
+void addPickupArt(ArtBook& book);
+void addPortableArt(ArtBook& book);
+void addDangerArt(ArtBook& book);
 
 // Every family's pictures.
 ArtBook korvelArtBook();

@@ -1,0 +1,89 @@
+#include "art/families/item_art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "art/core/inks.h"
+#include "art/core/voxel_render.h"
+
+namespace twinnel::art {
+
+void fillRod(VoxelModel& model, ModelPoint from, ModelPoint to, double fromRadius, double toRadius,
+             const Material& material) {
+  const double dx = to.x - from.x;
+  const double dy = to.y - from.y;
+  const double dz = to.z - from.z;
+  const double lengthSquared = std::max(dx * dx + dy * dy + dz * dz, 1e-9);
+  for (int z = 0; z < model.sizeZ(); ++z)
+    for (int y = 0; y < model.sizeY(); ++y)
+      for (int x = 0; x < model.sizeX(); ++x) {
+        const double px = x + 0.5 - from.x;
+        const double py = y + 0.5 - from.y;
+        const double pz = z + 0.5 - from.z;
+        const double along = std::clamp((px * dx + py * dy + pz * dz) / lengthSquared, 0.0, 1.0);
+        const double ox = px - along * dx;
+        const double oy = py - along * dy;
+        const double oz = pz - along * dz;
+        const double radius = fromRadius + (toRadius - fromRadius) * along;
+        if (ox * ox + oy * oy + oz * oz <= radius * radius) model.set(x, y, z, material);
+      }
+}
+
+void fillRing(VoxelModel& model, ModelPoint centre, double ringRadius, double tubeRadius, double tubeHeight,
+              const Material& material) {
+  for (int z = 0; z < model.sizeZ(); ++z)
+    for (int y = 0; y < model.sizeY(); ++y)
+      for (int x = 0; x < model.sizeX(); ++x) {
+        const double across = std::hypot(x + 0.5 - centre.x, y + 0.5 - centre.y) - ringRadius;
+        const double up = z + 0.5 - centre.z;
+        const double a = across / tubeRadius;
+        const double b = up / tubeHeight;
+        if (a * a + b * b <= 1.0) model.set(x, y, z, material);
+      }
+}
+
+Painter outlinedItem(VoxelModel model) {
+  return [model = std::move(model)](const ArtSpec& spec) {
+    RgbaImage picture = renderVoxels(model, spec);
+    outlineSilhouette(picture, ink::pureBlack);
+    return picture;
+  };
+}
+
+Painter itemSilhouetteMask(VoxelModel model) {
+  return [model = std::move(model)](const ArtSpec& spec) {
+    RgbaImage picture = renderVoxels(model, spec);
+    for (int y = 0; y < picture.height; ++y)
+      for (int x = 0; x < picture.width; ++x)
+        if (picture.at(x, y).a != 0) picture.set(x, y, ink::kMaskInk);
+    return picture;
+  };
+}
+
+Painter itemTopMask(VoxelModel model) {
+  return [model = std::move(model)](const ArtSpec& spec) {
+    VoxelModel masked = model;
+    for (int z = 0; z < masked.sizeZ(); ++z)
+      for (int y = 0; y < masked.sizeY(); ++y)
+        for (int x = 0; x < masked.sizeX(); ++x)
+          if (masked.solid(x, y, z)) masked.set(x, y, z, {ink::kMaskInk, ink::kTransparent, ink::kTransparent});
+    return renderVoxels(masked, spec);
+  };
+}
+
+Painter itemFootprintShadow(VoxelModel footprint) {
+  return [footprint = std::move(footprint)](const ArtSpec& spec) {
+    VoxelModel inked = footprint;
+    for (int z = 0; z < inked.sizeZ(); ++z)
+      for (int y = 0; y < inked.sizeY(); ++y)
+        for (int x = 0; x < inked.sizeX(); ++x)
+          if (inked.solid(x, y, z)) inked.set(x, y, z, flat(ink::kShadowInk));
+    RgbaImage picture(spec.w, spec.h);
+    const ScreenPoint anchor = anchorOf(spec);
+    drawVoxels(picture, inked, {anchor.x, anchor.y + 1});  // a one-cell slab sits on the anchor, not above it
+    return picture;
+  };
+}
+
+}  // namespace twinnel::art

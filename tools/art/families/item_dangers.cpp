@@ -1,0 +1,137 @@
+#include <cmath>
+#include <numbers>
+
+#include "art/core/inks.h"
+#include "art/families/item_art.h"
+#include "art/families/korvel_art.h"
+
+// Things that kill or stop the player, each the size of a block: a bed of spikes, a red-hot
+// toaster, a smoking volcano and the hush puppy. The deadly ones glow and bristle; switched
+// off, the toaster and volcano go cold and grey so the player sees they are safe.
+
+namespace twinnel::art {
+
+namespace {
+
+constexpr int kDangerSide = kBlockItemSide;
+constexpr double kDangerMiddle = kDangerSide / 2.0;
+
+VoxelModel dangerModel() { return VoxelModel(kDangerSide, kDangerSide, kItemHeight); }
+
+const Material kSteel{ink::white, ink::lightGrey, ink::midGrey};
+const Material kIron{ink::midGrey, ink::shadow, ink::pureBlack};
+const Material kRedHot{ink::swop_yellow, ink::lightBeige, ink::midRed};
+const Material kGlow{ink::lightBeige, ink::midRed, ink::redShadow};
+const Material kCold{ink::midGrey, ink::shadow, ink::pureBlack};
+
+// A dark plate with rows of tall steel spikes, each tipped red.
+VoxelModel spikeBed() {
+  VoxelModel model = dangerModel();
+  model.fill({0, 0, 0, kDangerSide, kDangerSide, 2}, kIron);
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column) {
+      const double x = 2.8 + column * 5.2;
+      const double y = 2.8 + row * 5.2;
+      fillRod(model, {x, y, 2}, {x, y, kItemHeight}, 2.4, 0.3, kSteel);
+      model.paint({static_cast<int>(x) - 1, static_cast<int>(y) - 1, kItemHeight - 2, static_cast<int>(x) + 1,
+                   static_cast<int>(y) + 1, kItemHeight},
+                  flat(ink::midRed));
+    }
+  return model;
+}
+
+// A chrome toaster with two slots in its top. Lit (`phase` 0 or 1) its slots glow and its
+// elements show through the sides, flickering between the frames; unlit it is cold.
+VoxelModel toaster(int phase, bool lit) {
+  const Material chrome{ink::white, ink::lightGrey, ink::midGrey};
+  const Material trim{ink::lightGrey, ink::midGrey, ink::shadow};
+  VoxelModel model = dangerModel();
+  model.fill({1, 1, 0, kDangerSide - 1, kDangerSide - 1, kItemHeight}, chrome);
+  // Rounded top edges and a dark foot.
+  model.clear({1, 1, kItemHeight - 1, kDangerSide - 1, 2, kItemHeight});
+  model.clear({1, 1, kItemHeight - 1, 2, kDangerSide - 1, kItemHeight});
+  model.paint({0, 0, 0, kDangerSide, kDangerSide, 1}, trim);
+  const Material slot = lit ? kRedHot : kCold;
+  for (const int y : {4, 10}) model.clear({3, y, kItemHeight - 2, kDangerSide - 3, y + 2, kItemHeight});
+  for (const int y : {4, 10}) model.fill({3, y, kItemHeight - 3, kDangerSide - 3, y + 2, kItemHeight - 2}, slot);
+  // Vents down the front show the elements inside.
+  const Material vent = lit ? (phase == 0 ? kRedHot : kGlow) : kCold;
+  for (int z = 3; z < kItemHeight - 3; z += 2) {
+    model.paint({4, 1, z, kDangerSide - 4, 2, z + 1}, vent);
+    model.paint({1, 4, z, 2, kDangerSide - 4, z + 1}, vent);
+  }
+  // The lever on the side.
+  model.fill({kDangerSide - 1, 6, 5 + phase, kDangerSide, 10, 7 + phase}, lit ? Material{ink::midRed, ink::redShadow, ink::pureBlack} : trim);
+  return model;
+}
+
+// A rocky cone with a crater of lava: lit, lava bubbles over the rim and runs down its sides,
+// the runs moving between the frames; unlit, the crater is a grey crust.
+VoxelModel volcano(int phase, bool lit) {
+  const Material rock{ink::redShadow, ink::shadow_brown, ink::shadow};
+  const Material lava = lit ? kRedHot : kCold;
+  VoxelModel model = dangerModel();
+  fillRod(model, {kDangerMiddle, kDangerMiddle, -1}, {kDangerMiddle, kDangerMiddle, kItemHeight}, 8.6, 3.6, rock);
+  model.fillCylinder(kDangerMiddle, kDangerMiddle, 2.6, 2.6, kItemHeight - 2, kItemHeight, lava);
+  if (!lit) return model;
+  // Lava runs down the two faces the camera sees.
+  for (int run = 0; run < 3; ++run) {
+    const double angle = std::numbers::pi * (1.1 + 0.3 * run + 0.1 * phase);
+    const double reach = 3.5 + 2.0 * ((run + phase) % 2);
+    for (double along = 2.5; along <= 2.5 + reach; along += 0.5) {
+      const double x = kDangerMiddle + along * std::cos(angle);
+      const double y = kDangerMiddle + along * std::sin(angle);
+      for (int z = kItemHeight - 1; z >= 0; --z)
+        if (model.solid(static_cast<int>(x), static_cast<int>(y), z)) {
+          model.set(static_cast<int>(x), static_cast<int>(y), z, kGlow);
+          break;
+        }
+    }
+  }
+  // A blob of lava leaping from the crater.
+  model.fillEllipsoid(kDangerMiddle - 1 + phase * 2, kDangerMiddle - phase, kItemHeight - 1, 1, 1, 1, kRedHot);
+  return model;
+}
+
+// A hush puppy: a sad-eyed brown pup asleep on a round red cushion that fills its block.
+VoxelModel hushPuppy() {
+  const Material cushion{ink::lightBeige, ink::midRed, ink::redShadow};
+  const Material piping{ink::swop_yellow, ink::swop_yellowMid, ink::swop_yellowDim};
+  const Material fur{ink::highlightBeige, ink::lightBeige, ink::redShadow};
+  const Material ear{ink::redShadow, ink::shadow_brown, ink::pureBlack};
+  VoxelModel model = dangerModel();
+  model.fillCylinder(kDangerMiddle, kDangerMiddle, 7.8, 7.8, 0, 5, cushion);
+  model.paint({0, 0, 4, kDangerSide, kDangerSide, 5}, piping);
+  model.paint({1, 1, 4, kDangerSide - 1, kDangerSide - 1, 5}, cushion);
+  model.fillEllipsoid(9, 8.5, 7, 4.5, 4, 3, fur);             // body curled up
+  model.fillEllipsoid(4.5, 6, 7.5, 2.8, 2.8, 2.6, fur);      // head
+  model.fillEllipsoid(2.2, 6, 7, 1.4, 1.6, 1.2, fur);        // muzzle
+  model.fillEllipsoid(4.5, 3.2, 7.5, 1.2, 0.8, 2.4, ear);    // drooping ears
+  model.fillEllipsoid(4.5, 8.8, 7.5, 1.2, 0.8, 2.4, ear);
+  model.set(1, 6, 7, flat(ink::pureBlack));                  // nose
+  model.paint({3, 4, 8, 4, 5, 9}, flat(ink::pureBlack));      // closed eyes
+  model.paint({3, 7, 8, 4, 8, 9}, flat(ink::pureBlack));
+  fillRod(model, {12.5, 11, 6}, {13.5, 5, 6}, 0.9, 0.7, fur);  // tail tucked round
+  return model;
+}
+
+}  // namespace
+
+void addDangerArt(ArtBook& book) {
+  book.add("spikes", kBlockItemSpec, outlinedItem(spikeBed()));
+  book.add("shadowMask.spikes", kBlockItemSpec, itemTopMask(spikeBed()));
+  book.add("toaster.1", kBlockItemSpec, outlinedItem(toaster(0, true)));
+  book.add("toaster.2", kBlockItemSpec, outlinedItem(toaster(1, true)));
+  book.add("toaster.disabled", kBlockItemSpec, outlinedItem(toaster(0, false)));
+  book.add("shadowMask.toaster", kBlockItemSpec, itemTopMask(toaster(0, true)));
+  book.add("shadowMask.toaster.disabled", kBlockItemSpec, itemTopMask(toaster(0, false)));
+  book.add("volcano.1", kBlockItemSpec, outlinedItem(volcano(0, true)));
+  book.add("volcano.2", kBlockItemSpec, outlinedItem(volcano(1, true)));
+  book.add("volcano.disabled", kBlockItemSpec, outlinedItem(volcano(0, false)));
+  book.add("shadowMask.volcano", kBlockItemSpec, itemSilhouetteMask(volcano(0, true)));
+  book.add("shadowMask.volcano.disabled", kBlockItemSpec, itemSilhouetteMask(volcano(0, false)));
+  book.add("hushPuppy", kBlockItemSpec, outlinedItem(hushPuppy()));
+  book.add("shadowMask.hushPuppy", kBlockItemSpec, itemSilhouetteMask(hushPuppy()));
+}
+
+}  // namespace twinnel::art
