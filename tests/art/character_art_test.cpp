@@ -17,7 +17,7 @@ namespace {
 const ArtBook& heroBook() {
   static const ArtBook book = [] {
     ArtBook drawn;
-    addCharacterArt(drawn);
+    addCharacterArt(drawn, render::korvelPlayable());
     addCharacterEffectArt(drawn);
     return drawn;
   }();

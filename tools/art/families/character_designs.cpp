@@ -33,6 +33,11 @@ constexpr double kBodySides[] = {1.0, -1.0};  // the character's left, then its 
 const Material kEyeWhite = flat(ink::white);
 const Material kEyeBlack = flat(ink::pureBlack);
 
+// How far across the face the pupils move: towards the hero's left (+) or right (-).
+double glanceSide(const Pose& pose) {
+  return pose.glance == Glance::left ? 1.0 : pose.glance == Glance::right ? -1.0 : 0.0;
+}
+
 }  // namespace
 
 std::vector<BodyPart> zideParts(const Pose& pose) {
@@ -62,7 +67,7 @@ std::vector<BodyPart> zideParts(const Pose& pose) {
       parts.push_back(painted(ball({eye.forward, eye.left, eye.up - 0.6}, {1.6, 1.1, 0.5}, kEyeBlack)));
     } else {
       parts.push_back(painted(ball(eye, {1.6, 1.3, 1.9}, kEyeWhite)));
-      parts.push_back(painted(ball({eye.forward + 0.5, eye.left, eye.up - 0.3}, {1.6, 0.6, 1.0}, kEyeBlack)));
+      parts.push_back(painted(ball({eye.forward + 0.5, eye.left + 0.7 * glanceSide(pose), eye.up - 0.3}, {1.6, 0.6, 1.0}, kEyeBlack)));
     }
   }
   parts.push_back(ball({4.6, 0, 8.4 + up}, {0.9, 0.9, 0.8}, deep));  // a button nose
@@ -101,7 +106,7 @@ std::vector<BodyPart> zevurParts(const Pose& pose) {
   parts.push_back(painted(ball({3.0, 0, 8.4 + up}, {1.2, 1.6, 1.0}, cream)));  // the muzzle
   parts.push_back(ball({3.3, 0, 9.2 + up}, {0.6, 0.6, 0.5}, flat(ink::redShadow)));
   for (const double side : kBodySides) {
-    const BodyPoint eye{2.6, 1.4 * side, 10.3 + up};
+    const BodyPoint eye{2.6, 1.4 * side + 0.5 * glanceSide(pose), 10.3 + up};
     parts.push_back(pose.eyesClosed ? painted(ball({eye.forward, eye.left, eye.up - 0.5}, {1.4, 0.9, 0.4}, kEyeBlack))
                                     : painted(ball(eye, {1.4, 0.5, 1.2}, kEyeBlack)));
     // Tall ears, pricked up, or streaming upwards in a fall.

@@ -14,9 +14,13 @@ namespace twinnel::art {
 // one, passing, stride two, passing); still and falling are poses of their own.
 enum class Gait { strideOne, passing, strideTwo, still, falling };
 
+// Where the eyes look, across the face: ahead, or glancing to the hero's left or right.
+enum class Glance { ahead, left, right };
+
 struct Pose {
   Gait gait = Gait::still;
   bool eyesClosed = false;
+  Glance glance = Glance::ahead;
 };
 
 std::vector<BodyPart> zideParts(const Pose& pose);

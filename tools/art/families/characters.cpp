@@ -6,7 +6,6 @@
 #include "art/families/character_designs.h"
 #include "art/families/korvel_art.h"
 #include "render/sprites/character_frame_names.h"
-#include "render/sprites/option_tables.h"
 
 // The two heroes in every pose and direction the sheet asks for, each direction the same model
 // turned, plus the shadow masks that let shadows fall across them.
@@ -66,15 +65,16 @@ void addCharacter(ArtBook& book, const std::string& c, HeroDesign design, const 
     const Gait standing = poses.standing->ownFrame() ? Gait::still : walkingGait(poses.standing->walkingFrame);
     if (poses.standing->ownFrame()) book.add(c + ".standing." + d, kCharacterFrame, poseArt(design, {standing, false}, n));
     if (poses.blinking) book.add(c + ".blinking." + d, kCharacterFrame, poseArt(design, {standing, true}, n));
+    if (poses.looking1) book.add(c + ".looking1." + d, kCharacterFrame, poseArt(design, {standing, false, Glance::left}, n));
+    if (poses.looking2) book.add(c + ".looking2." + d, kCharacterFrame, poseArt(design, {standing, false, Glance::right}, n));
   }
 }
 
 }  // namespace
 
-void addCharacterArt(ArtBook& book) {
-  const render::PlayableTable playable = render::korvelPlayable();
-  addCharacter(book, "zozo", zideParts, playable.zozo);
-  addCharacter(book, "viroz", zevurParts, playable.viroz);
+void addCharacterArt(ArtBook& book, const render::PlayableTable& heroPoses) {
+  addCharacter(book, "zozo", zideParts, heroPoses.zozo);
+  addCharacter(book, "viroz", zevurParts, heroPoses.viroz);
 }
 
 }  // namespace twinnel::art

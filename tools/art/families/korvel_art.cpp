@@ -1,10 +1,12 @@
 #include "art/families/korvel_art.h"
 
+#include "render/sprites/option_tables.h"
+
 namespace twinnel::art {
 
-ArtBook korvelArtBook() {
+ArtBook sculptedArtBook(const render::PlayableTable& heroPoses) {
   ArtBook book;
-  addCharacterArt(book);
+  addCharacterArt(book, heroPoses);
   addCharacterEffectArt(book);
   addWallArt(book);
   addFloorArt(book);
@@ -16,5 +18,7 @@ ArtBook korvelArtBook() {
   addDangerArt(book);
   return book;
 }
+
+ArtBook korvelArtBook() { return sculptedArtBook(render::korvelPlayable()); }
 
 }  // namespace twinnel::art

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "art/core/art_book.h"
+#include "render/sprites/playable_poses.h"
 
-// The Korvel sheet's art, family by family. Each family adds the pictures of its frames.
+// The sculpted art, family by family: each family adds the pictures of its frames. The Korvel
+// sheet shows it as drawn; the Mirel sheet recolours it.
 
 namespace twinnel::art {
 
-void addCharacterArt(ArtBook& book);
+// The heroes in every pose the table gives them.
+void addCharacterArt(ArtBook& book, const render::PlayableTable& heroPoses);
 void addCharacterEffectArt(ArtBook& book);
 void addWallArt(ArtBook& book);
 void addFloorArt(ArtBook& book);
@@ -17,7 +20,9 @@ void addPickupArt(ArtBook& book);
 void addPortableArt(ArtBook& book);
 void addDangerArt(ArtBook& book);
 
-// Every family's pictures.
+// Every family's pictures, the heroes posed as `heroPoses` asks.
+ArtBook sculptedArtBook(const render::PlayableTable& heroPoses);
+// The Korvel sheet's pictures.
 ArtBook korvelArtBook();
 
 }  // namespace twinnel::art
