@@ -58,6 +58,18 @@ TEST(BuiltInCampaign, HoldsTheRoomsOfEveryPlanet) {
                                                          {"safari", 37}}));
 }
 
+// Taller rooms lift the way into the room above: eleven rooms, each 11 to 13 blocks high.
+TEST(BuiltInCampaign, RaisesTheCeilingOfElevenRooms) {
+  int raised = 0;
+  for (const auto& [roomId, room] : builtInCampaign().rooms) {
+    if (!room.contains("height")) continue;
+    ++raised;
+    const double height = room.at("height").get<double>();
+    EXPECT_TRUE(height >= 11 && height <= 13) << roomId << " is " << height << " blocks high";
+  }
+  EXPECT_EQ(raised, 11);
+}
+
 TEST(BuiltInCampaign, HoldsTheWorkedExampleRoom) {
   EXPECT_EQ(builtInCampaign().rooms.at("ruradorari15"),
             decodeColumnar(campaignFixture("worked_example.col1.json")).rooms.at("ruradorari15"));
