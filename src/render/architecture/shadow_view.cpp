@@ -111,19 +111,19 @@ void ShadowView::update(const world::LiveItem& receiver, world::ItemHandle handl
   wholeShadowBoxes_.clear();
   const world::Box space = spaceAbove(receiver.box());
   room.spatialIndex().getCuboidNeighbourhood(space, handle, neighbourhood_);
-  const world::Xyz receiverCorner = nearCornerWorldOffset(
-      receiver, renderBoxFor(receiver, context.quarter, standardItemRenderExtents()), context.quarter);
+  // The receiver's own corner: its box's, as its sprite is drawn for it.
+  const world::Xyz receiverCorner = nearCornerWorldOffset(receiver, std::nullopt, context.quarter);
   for (const world::ItemHandle candidate : neighbourhood_) {
     const world::LiveItem& caster = room.item(candidate);
-    const std::optional<ShadowPicture> picture = castShadowPicture(caster, context.quarter);
-    if (!picture || !reachesInto(caster.box(), space) || !castsAtAll(caster, receiver, context.quarter)) continue;
+    if (!caster.shadowCastTexture || !reachesInto(caster.box(), space) ||
+        !castsAtAll(caster, receiver, context.quarter)) {
+      continue;
+    }
     if (caster.castsWholeShadows) wholeShadowBoxes_.push_back(movedByShadowOffset(caster.box(), caster.shadowOffset));
     if (!castsOnto(caster, receiver, context.quarter)) continue;
-    CasterShadow& shadow = shadowOf(caster, room.refTo(candidate), *picture, drawing);
+    CasterShadow& shadow = shadowOf(caster, room.refTo(candidate), drawing);
     shadow.seen = true;
-    const world::Xyz casterCorner = nearCornerWorldOffset(
-        caster, renderBoxFor(caster, context.quarter, standardItemRenderExtents()), context.quarter);
-    const world::Xy at = shadowPosition(caster.box(), casterCorner, caster.shadowOffset.value_or(world::Xyz{}),
+    const world::Xy at = shadowPosition(caster.box(), shadow.nearCorner, caster.shadowOffset.value_or(world::Xyz{}),
                                         receiver.box(), receiverCorner, context.quarter);
     shadow.node->position = {static_cast<float>(at.x), static_cast<float>(at.y)};
     for (SpritePart& part : shadow.parts) part.animate(drawing.timing, drawing.sheet);
@@ -143,13 +143,17 @@ void ShadowView::update(const world::LiveItem& receiver, world::ItemHandle handl
 }
 
 ShadowView::CasterShadow& ShadowView::shadowOf(const world::LiveItem& caster, const world::ItemRef& ref,
-                                               const ShadowPicture& picture, const ShadowDrawing& drawing) {
+                                               const ShadowDrawing& drawing) {
   const auto existing = std::find_if(casters_.begin(), casters_.end(),
                                      [&](const CasterShadow& shadow) { return shadow.caster == ref; });
   if (existing != casters_.end()) return *existing;
   CasterShadow& shadow = casters_.emplace_back();
   shadow.caster = ref;
+  shadow.nearCorner = nearCornerWorldOffset(
+      caster, renderBoxFor(caster, drawing.context.quarter, standardItemRenderExtents()), drawing.context.quarter);
   shadow.node = &shadows_.emplaceChild<SceneNode>("shadow " + caster.id);
+  // Casters keep their shadow shape; its mirroring turns with the quarter, which starts afresh.
+  const ShadowPicture picture = castShadowPicture(caster, drawing.context.quarter).value_or(ShadowPicture{});
   SpriteDescriptor descriptor;
   (picture.animated ? descriptor.animationId : descriptor.textureId) = picture.id;
   descriptor.flipX = picture.flipX;

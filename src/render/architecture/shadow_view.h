@@ -42,13 +42,13 @@ class ShadowView {
  private:
   struct CasterShadow {
     world::ItemRef caster;
+    world::Xyz nearCorner;  // of the caster's sprite, fixed for the quarter
     SceneNode* node = nullptr;
     std::vector<SpritePart> parts;
     bool seen = false;
   };
 
-  CasterShadow& shadowOf(const world::LiveItem& caster, const world::ItemRef& ref, const ShadowPicture& picture,
-                         const ShadowDrawing& drawing);
+  CasterShadow& shadowOf(const world::LiveItem& caster, const world::ItemRef& ref, const ShadowDrawing& drawing);
   void showMask(const world::LiveItem& receiver, const std::optional<ShadowPicture>& mask, const ShadowDrawing& drawing);
   void dropMask();
 
