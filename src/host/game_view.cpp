@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "host/content_type.h"
-#include "render/colour/eight_bit_colours.h"
+#include "render/colour/paused_look.h"
 #include "render/colour/room_effect_colours.h"
 #include "render/depth/camera_angles.h"
 #include "render/depth/projection.h"
@@ -97,13 +97,21 @@ GameView::~GameView() = default;
 void GameView::draw(const sim::GameApi& game, const world::GameInPlay& gameInPlay, PixelSize size, double elapsedMs) {
   const world::LiveRoom* room = game.currentRoom();
   const world::Xy angle = render::drawingAngle(game.gameState());
+  const render::PausedLook look = paused_ ? render::pausedLook(option_) : render::PausedLook{option_, std::nullopt};
+  if (!sheets_.hasPictureFor(look.option)) {
+    roomView_.reset();  // it draws with the sheets about to be replaced
+    sheets_.loadImage(look.option);
+  }
   if (room == nullptr) {
     roomView_.reset();
     shownRoom_ = nullptr;
   } else {
-    showRoom(game, gameInPlay, *room, angle);
+    showRoom(game, gameInPlay, *room, angle, look.option);
   }
-  if (roomView_) roomView_->tick(*room, angle, {elapsedMs, 1, false});
+  if (roomView_) {
+    roomView_->root().tint = look.tint.value_or(render::roomTintFor({look.option, room->planet, room->color}));
+    roomView_->tick(*room, angle, {elapsedMs, 1, paused_});
+  }
 
   const double scale = std::max(1.0, std::floor(std::min(size.width / kEmulatedWidth, size.height / kEmulatedHeight)));
   render::DrawState base;
@@ -118,17 +126,13 @@ void GameView::draw(const sim::GameApi& game, const world::GameInPlay& gameInPla
 }
 
 void GameView::showRoom(const sim::GameApi& game, const world::GameInPlay& gameInPlay, const world::LiveRoom& room,
-                        const world::Xy& angle) {
-  const render::RoomLook look{option_, room.planet, room.color};
-  const bool lookChanged = !shownLook_ || shownLook_->option != look.option || shownLook_->planet != look.planet ||
-                           shownLook_->colour.hue != look.colour.hue || shownLook_->colour.shade != look.colour.shade;
-  if (!lookChanged && !sheets_.needsRebuild() && roomView_ && &room == shownRoom_ && roomView_->roomId() == room.id) {
-    return;
-  }
-  if (lookChanged || sheets_.needsRebuild()) {
+                        const world::Xy& angle, const render::SpriteOption& option) {
+  const render::RoomLook look{option, room.planet, room.color};
+  const bool sheetStale = sheets_.needsRebuild(look);
+  if (!sheetStale && roomView_ && &room == shownRoom_ && roomView_->roomId() == room.id) return;
+  if (sheetStale) {
     roomView_.reset();  // it draws with the sheet about to be replaced
     sheets_.rebuild(look);
-    shownLook_ = look;
   }
   floatingTextGradient_ = render::floatingTextGradientFor(look);
   render::RoomViewSources sources{&gameInPlay, &settings_, {&textures_, &font_, floatingTextGradient_}};
@@ -136,9 +140,6 @@ void GameView::showRoom(const sim::GameApi& game, const world::GameInPlay& gameI
   sources.effectColours = render::effectColoursFor(look);
   roomView_ =
       std::make_unique<render::RoomView>(room, sheets_.spritesheetForCurrentRoom(), renderer_.solid(), angle, sources);
-  // Two-tone art is black and white: the room's 8-bit colour comes from tinting it.
-  if (look.option.uncolourised)
-    roomView_->root().tint = render::hexOf(render::eightBitColour(look.colour.hue, look.colour.shade));
   shownRoom_ = &room;
 }
 

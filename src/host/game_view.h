@@ -31,12 +31,18 @@ class GameView {
 
   void draw(const sim::GameApi& game, const world::GameInPlay& gameInPlay, PixelSize size, double elapsedMs);
 
+  // The player's choice of art; the next frame draws with it, the sheet recoloured once.
+  void chooseOption(const render::SpriteOption& option) { option_ = option; }
+  // Behind a menu (but the death menu) the game shows two-tone where the art has that form,
+  // else greyed; play's pictures stand still.
+  void showPaused(bool paused) { paused_ = paused; }
+
   int lastDrawCalls() const { return renderer_.lastDrawCalls(); }
 
  private:
   // Recolours the sheet for the room and makes its view, when the room or its look changed.
   void showRoom(const sim::GameApi& game, const world::GameInPlay& gameInPlay, const world::LiveRoom& room,
-                const world::Xy& angle);
+                const world::Xy& angle, const render::SpriteOption& option);
 
   render::GlSceneRenderer renderer_;
   render::BitmapFont font_;
@@ -45,7 +51,7 @@ class GameView {
   std::unique_ptr<render::SpriteImageFiles> files_;
   render::SpriteSheetManager sheets_;
   render::SpriteOption option_;
-  std::optional<render::RoomLook> shownLook_;
+  bool paused_ = false;
   std::vector<std::uint32_t> floatingTextGradient_;  // the room view's texts fade through it
   std::unique_ptr<render::RoomView> roomView_;
   render::SceneNode noRoom_;

@@ -1,5 +1,6 @@
 #include "render/colour/room_effect_colours.h"
 
+#include "render/colour/eight_bit_colours.h"
 #include "render/colour/option_colours.h"
 
 namespace twinnel::render {
@@ -37,6 +38,11 @@ std::vector<std::uint32_t> floatingTextGradientFor(const RoomLook& look) {
     gradient.push_back(hexOf(colourAfterAmbient(colours, name, ambient)));
   }
   return gradient;
+}
+
+std::uint32_t roomTintFor(const RoomLook& look) {
+  if (!look.option.uncolourised) return 0xffffff;
+  return hexOf(eightBitColour(look.colour.hue, look.colour.shade));
 }
 
 }  // namespace twinnel::render

@@ -20,4 +20,8 @@ EffectColours effectColoursFor(const RoomLook& look);
 // Dark to light, as 0xRRGGBB.
 std::vector<std::uint32_t> floatingTextGradientFor(const RoomLook& look);
 
+// What the room's items are tinted with, as 0xRRGGBB: two-tone art is black and white and takes
+// the room's 8-bit colour from it; coloured art is drawn as it is.
+std::uint32_t roomTintFor(const RoomLook& look);
+
 }  // namespace twinnel::render

@@ -21,6 +21,12 @@ struct RoomLook {
   world::RoomColor colour;
 };
 
+// Rooms of one look share every colour of their sheet.
+inline bool operator==(const RoomLook& a, const RoomLook& b) {
+  return a.option == b.option && a.planet == b.planet && a.colour.hue == b.colour.hue &&
+         a.colour.shade == b.colour.shade;
+}
+
 enum class SheetGroup : std::uint8_t {
   plain,  // copied as drawn
   ambient,

@@ -28,7 +28,7 @@ SpriteSheetManager::~SpriteSheetManager() {
 }
 
 void SpriteSheetManager::loadImage(const SpriteOption& option) {
-  if (loaded_ && loaded_->optionName == option.name) return;
+  if (hasPictureFor(option)) return;
   const SpriteImageFile file = files_.fileFor(option.name);
   RgbaImage image = file.picture ? *file.picture : loadSpriteImage(file.address, file.bytes, file.contentType);
   const SpriteTables& tables = spriteTablesFor(metadataFor(option));
@@ -40,12 +40,13 @@ void SpriteSheetManager::loadImage(const SpriteOption& option) {
 }
 
 void SpriteSheetManager::rebuild(const RoomLook& look) {
-  if (!loaded_ || loaded_->optionName != look.option.name) {
+  if (!hasPictureFor(look.option)) {
     throw Error("rebuild() requires loadImage() to have built the original sheet for \"" + look.option.name +
                 "\" first");
   }
   const SpriteSheetData& data = spriteSheetDataFor(metadataFor(look.option));
   roomSheet_.reset();
+  drawnLook_ = look;
   if (recolourer_ == nullptr) {
     roomTables_ = std::make_unique<SpriteTables>(SpriteTables{data.frames, data.animations});
     roomSheet_.emplace(loaded_->sheet.texture(), *roomTables_);

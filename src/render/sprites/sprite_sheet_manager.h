@@ -57,6 +57,7 @@ class SpriteSheetManager {
   // picture (an option and its uncolourised form) share it, so loading again does nothing. On
   // failure ("failed to load spritesheet from <address>") the sheets held stay as they were.
   void loadImage(const SpriteOption& option);
+  bool hasPictureFor(const SpriteOption& option) const { return loaded_ && loaded_->optionName == option.name; }
 
   // Draws the current room's sheet anew from the loaded picture of the option, in the room's
   // colours; its tables name every variant too.
@@ -66,7 +67,10 @@ class SpriteSheetManager {
   // rebuilds it; the loaded picture is kept.
   void contextLost();
 
-  bool needsRebuild() const { return !roomSheet_; }
+  // Whether a room of this look needs its sheet drawn: none is held (none yet, another picture
+  // was loaded, or the context went) or it was drawn for another look. Rooms of the look drawn
+  // last share its sheet, as the sheet depends on nothing else.
+  bool needsRebuild(const RoomLook& look) const { return !roomSheet_ || !(drawnLook_ == look); }
 
   // The sheet as loaded: for telling which pictures exist, and the few drawn without recolouring.
   const LoadedSheet& originalSpritesheet() const;
@@ -86,6 +90,7 @@ class SpriteSheetManager {
   SheetRecolourer* recolourer_;
   std::optional<LoadedImage> loaded_;
   std::optional<LoadedSheet> roomSheet_;
+  std::optional<RoomLook> drawnLook_;  // the room sheet's
   std::unique_ptr<SpriteTables> roomTables_;  // the room sheet's, which points at them
 };
 

@@ -128,7 +128,7 @@ TEST_F(SpriteSheetManagerTest, LoadsAPictureOnceAndDrawsRoomsWithItAsLoadedWitho
   manager.loadImage(kManagedSpeccy);  // the same picture
   EXPECT_EQ(files.reads, (std::vector<std::string>{"Korvel"}));
   EXPECT_EQ(textures.uploads, 1);
-  EXPECT_TRUE(manager.needsRebuild());
+  EXPECT_TRUE(manager.needsRebuild(cyanRoomFor(kManagedSpeccy)));
 
   manager.rebuild(cyanRoomFor(kManagedSpeccy));
   const LoadedSheet& original = manager.originalSpritesheet();
@@ -138,7 +138,7 @@ TEST_F(SpriteSheetManagerTest, LoadsAPictureOnceAndDrawsRoomsWithItAsLoadedWitho
   // Variants are named, showing their base pictures.
   EXPECT_EQ(manager.spritesheetForCurrentRoom().frame("bag.deactivated")->x, original.frame("bag")->x);
   EXPECT_EQ(manager.shadowSpritesheet().texture(), original.texture());
-  EXPECT_FALSE(manager.needsRebuild());
+  EXPECT_FALSE(manager.needsRebuild(cyanRoomFor(kManagedSpeccy)));
   EXPECT_EQ(textures.uploads, 1);
 }
 
@@ -175,7 +175,7 @@ TEST_F(SpriteSheetManagerTest, LosingTheContextDropsOnlyTheRoomSheet) {
   manager.rebuild(kCyanRoom);
   const TextureRef loaded = manager.originalSpritesheet().texture();
   manager.contextLost();
-  EXPECT_TRUE(manager.needsRebuild());
+  EXPECT_TRUE(manager.needsRebuild(kCyanRoom));
   EXPECT_EQ(manager.originalSpritesheet().texture(), loaded);
   manager.rebuild(kCyanRoom);
   EXPECT_EQ(manager.spritesheetForCurrentRoom().texture(), loaded);
@@ -218,8 +218,48 @@ TEST_F(SpriteSheetManagerTest, ARecolourerDrawsEachRoomSheetFromTheLoadedTexture
 
   manager.contextLost();
   EXPECT_EQ(recolourer.losses, 1);
-  EXPECT_TRUE(manager.needsRebuild());
+  EXPECT_TRUE(manager.needsRebuild(kCyanRoom));
   EXPECT_EQ(textures.held, (std::set<std::uint32_t>{loaded.id}));
+}
+
+// One step of play as the game view meets it: the option chosen and the room shown, for a few
+// frames, and how many times the room sheet should have been drawn by the end of the step.
+struct PlayStep {
+  std::string_view what;
+  SpriteOption option;
+  RoomLook room;
+  int drawsAfter = 0;
+};
+
+const RoomLook kYellowJail{kManagedKorvel, world::Planet::jail, {world::Hue::yellow, world::Shade::basic}};
+const RoomLook kYellowDimmedJail{kManagedKorvel, world::Planet::jail, {world::Hue::yellow, world::Shade::dimmed}};
+const RoomLook kYellowMarket{kManagedKorvel, world::Planet::market, {world::Hue::yellow, world::Shade::basic}};
+
+RoomLook withOption(RoomLook look, const SpriteOption& option) {
+  look.option = option;
+  return look;
+}
+
+TEST_F(SpriteSheetManagerTest, EachChangeOfRoomOrOptionDrawsTheRoomSheetOnce) {
+  const std::vector<PlayStep> play{
+      {"the first room", kManagedKorvel, kYellowJail, 1},
+      {"its next frames", kManagedKorvel, kYellowJail, 1},
+      {"a room of another shade", kManagedKorvel, kYellowDimmedJail, 2},
+      {"a room of another planet", kManagedKorvel, kYellowMarket, 3},
+      {"a room of the same look", kManagedKorvel, kYellowMarket, 3},
+      {"the two-tone option, of the same picture", kManagedSpeccy, withOption(kYellowMarket, kManagedSpeccy), 4},
+      {"another picture", kManagedMirel, withOption(kYellowMarket, kManagedMirel), 5},
+      {"back to the first option", kManagedKorvel, kYellowMarket, 6},
+  };
+  FakeRecolourer recolourer;
+  SpriteSheetManager manager(files, textures, &recolourer);
+  for (const PlayStep& step : play) {
+    for (int frame = 0; frame < 3; ++frame) {
+      manager.loadImage(step.option);
+      if (manager.needsRebuild(step.room)) manager.rebuild(step.room);
+    }
+    EXPECT_EQ(static_cast<int>(recolourer.drawnFrom.size()), step.drawsAfter) << step.what;
+  }
 }
 
 }  // namespace
