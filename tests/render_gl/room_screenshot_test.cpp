@@ -1,14 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-
 #include "render/gl/gl_scene_renderer.h"
-#include "render/image/image_codecs.h"
-#include "render/image/png_writing.h"
 #include "render/room/room_view.h"
 #include "render/sheets/font_label_painter.h"
 #include "render/sprites/debug_sprite_sheet.h"
@@ -16,16 +8,12 @@
 #include "render/sprites/sprite_option_metadata.h"
 #include "render/text/game_font_fixture.h"
 #include "render_gl/gl_context.h"
+#include "render_gl/reference_picture.h"
 #include "world/build/build_room.h"
 #include "world/geometry/camera_orientation.h"
 
 namespace twinnel::render {
 namespace {
-
-std::string fileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 nlohmann::json placed(const std::string& type, double x, double y, double z, nlohmann::json config) {
   return {{"type", type}, {"position", {{"x", x}, {"y", y}, {"z", z}}}, {"config", std::move(config)}};
@@ -52,19 +40,6 @@ world::LiveRoom fixtureRoom() {
   return world::buildRoom(std::make_shared<const nlohmann::json>(room), {});
 }
 
-int differingPixels(const RgbaImage& a, const RgbaImage& b) {
-  int differing = 0;
-  for (std::size_t i = 0; i < a.pixels.size(); i += 4) {
-    for (std::size_t channel = 0; channel < 4; ++channel) {
-      if (std::abs(a.pixels[i + channel] - b.pixels[i + channel]) > 8) {
-        ++differing;
-        break;
-      }
-    }
-  }
-  return differing;
-}
-
 TEST(RoomScreenshot, AFixtureRoomDrawnWithTheDebugSheetMatchesItsReviewedPicture) {
   ensureGlContext();
   GlSceneRenderer renderer;
@@ -75,19 +50,8 @@ TEST(RoomScreenshot, AFixtureRoomDrawnWithTheDebugSheetMatchesItsReviewedPicture
   RoomView view(room, sheet, renderer.solid(), world::kDefaultCameraOrientation);
   view.tick(room, world::kDefaultCameraOrientation, {16, 1, false});
 
-  const RgbaImage drawn = readTexturePixels(renderer.renderToTexture(view.root(), 256, 224, {-128, -140}));
-  const std::filesystem::path reference = TWINNEL_TEST_DATA "/screenshots/debug-fixture-room.png";
-  const std::filesystem::path actual = std::filesystem::temp_directory_path() / "debug-fixture-room.actual.png";
-  if (std::getenv("TWINNEL_UPDATE_REFERENCES") != nullptr) writePngFile(reference, drawn);
-  const std::string referenceBytes = fileText(reference);
-  ASSERT_FALSE(referenceBytes.empty()) << "no reference picture at " << reference;
-  const RgbaImage expected = decodePng({reinterpret_cast<const std::uint8_t*>(referenceBytes.data()), referenceBytes.size()});
-  ASSERT_EQ(expected.width, drawn.width);
-  ASSERT_EQ(expected.height, drawn.height);
-  // A driver may round a colour differently; a changed picture moves far more pixels than this.
-  const int differing = differingPixels(expected, drawn);
-  if (differing > 0) writePngFile(actual, drawn);
-  EXPECT_LE(differing, 20) << "the room no longer looks as reviewed; see " << actual;
+  expectLooksAsReviewed(readTexturePixels(renderer.renderToTexture(view.root(), 256, 224, {-128, -140})),
+                        "debug-fixture-room");
 }
 
 }  // namespace
