@@ -19,7 +19,10 @@ const render::SpriteOptionMetadata& korvel() {
 
 // The families whose art is drawn: each of their frames must have its picture. Frames of other
 // families still show the Debug sheet's outline.
-constexpr std::array<std::string_view, 38> kFamiliesWithArt{
+constexpr std::array<std::string_view, 55> kFamiliesWithArt{
+    "lift", "shadow.lift.", "conveyor.", "teleporter", "portableTeleporter", "switch.", "button", "joystick.",
+    "thisIsABug", "editor.", "pointer", "shadowMask.conveyor", "shadowMask.teleporter", "shadowMask.portableTeleporter",
+    "shadowMask.switch", "shadowMask.buttonInGame", "shadowMask.joystick",
     "zozo.", "viroz.", "shadowMask.zozo.", "shadowMask.viroz.", "bubbles.zozo.", "bubbles.viroz.", "shine.",
     "blank", "particle.", "shadow.playable", "egyptus.", "moonbase.", "bookworld.", "jail.", "ruradorari.",
     "penitentiary.", "market.", "safari.", "generic.", "door.", "floorEdge.", "floorOverdraw.", "block.",

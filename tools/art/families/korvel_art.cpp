@@ -16,6 +16,12 @@ ArtBook sculptedArtBook(const render::PlayableTable& heroPoses) {
   addPickupArt(book);
   addPortableArt(book);
   addDangerArt(book);
+  addConveyorArt(book);
+  addLiftArt(book);
+  addTeleporterArt(book);
+  addControlArt(book);
+  addEditorIconArt(book);
+  addMissingFrameArt(book);
   return book;
 }
 

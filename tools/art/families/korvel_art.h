@@ -19,6 +19,12 @@ void addArchitectureShadowArt(ArtBook& book);
 void addPickupArt(ArtBook& book);
 void addPortableArt(ArtBook& book);
 void addDangerArt(ArtBook& book);
+void addConveyorArt(ArtBook& book);
+void addLiftArt(ArtBook& book);
+void addTeleporterArt(ArtBook& book);
+void addControlArt(ArtBook& book);
+void addEditorIconArt(ArtBook& book);
+void addMissingFrameArt(ArtBook& book);
 
 // Every family's pictures, the heroes posed as `heroPoses` asks.
 ArtBook sculptedArtBook(const render::PlayableTable& heroPoses);
