@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "art/core/voxel_render.h"
 #include "art/families/korvel_art.h"
 
 namespace twinnel::art {
@@ -37,6 +41,14 @@ int topRow(const RgbaImage& picture) {
 
 bool samePixels(const RgbaImage& a, const RgbaImage& b) { return a.pixels == b.pixels; }
 
+bool sameSilhouette(const RgbaImage& a, const RgbaImage& b) {
+  if (a.width != b.width || a.height != b.height) return false;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x)
+      if ((a.at(x, y).a != 0) != (b.at(x, y).a != 0)) return false;
+  return true;
+}
+
 // Every item must be seen: a picture with next to nothing in it means a model drawn outside its
 // frame or shapes that missed the grid.
 TEST(ItemArt, EveryItemFillsAFairPartOfItsFrame) {
@@ -68,6 +80,9 @@ TEST(ItemArt, MasksCoverTheTopOfTheirItem) {
   const std::vector<std::pair<std::string, std::string>> masked{
       {"shadowMask.whiteRabbit", "whiteRabbit.extra-life"},
       {"shadowMask.doughnuts", "doughnuts"},
+      {"shadowMask.stepStool", "stepStool"},
+      {"shadowMask.sandwich", "sandwich"},
+      {"shadowMask.lamp", "lamp.off.d6"},
   };
   for (const auto& [maskName, itemName] : masked) {
     const RgbaImage mask = itemPicture(maskName);
@@ -85,6 +100,90 @@ TEST(ItemArt, MasksCoverTheTopOfTheirItem) {
     EXPECT_GT(seen, 0) << itemName;
     EXPECT_EQ(covered, seen) << maskName;
   }
+}
+
+// A thing drawn for each way it faces is one model turned: the picture for a facing and the one
+// for its mirror-image facing (which the game also shows mirrored at some camera turns) must
+// have mirror-image outlines, or the thing would jump as the camera turns.
+TEST(ItemArt, MirrorImageFacingsHaveMirrorImageOutlines) {
+  const std::vector<std::pair<std::string, std::string>> facings{
+      {"lamp.on.d0", "lamp.on.d2"},         {"lamp.on.d4", "lamp.on.d6"},
+      {"lamp.off.d0", "lamp.off.d2"},       {"lamp.off.d4", "lamp.off.d6"},
+      {"barrier.d0", "barrier.d2"},         {"barrier.d0.disappearing", "barrier.d2.disappearing"},
+      {"mirror.d0", "mirror.d2"},           {"mirror.d1", "mirror.d1"},
+      {"mirror.d3", "mirror.d3"},
+  };
+  for (const auto& [name, mirrorImage] : facings)
+    EXPECT_TRUE(sameSilhouette(itemPicture(name), mirrored(itemPicture(mirrorImage)))) << name << " " << mirrorImage;
+}
+
+// States the player must tell apart, and frames of one animation, must not be the same picture.
+TEST(ItemArt, StatesAndAnimationFramesDiffer) {
+  const std::vector<std::pair<std::string, std::string>> different{
+      {"lamp.on.d0", "lamp.off.d0"},        {"lamp.on.d2", "lamp.off.d2"},
+      {"lamp.on.d4", "lamp.off.d4"},        {"lamp.on.d6", "lamp.off.d6"},
+      {"lamp.on.d0", "lamp.on.d4"},         {"barrier.d0", "barrier.d0.disappearing"},
+      {"barrier.d2", "barrier.d2.disappearing"},
+      {"lightBeam.1", "lightBeam.2"},       {"lightBeam.2", "lightBeam.3"},
+      {"lightBeam.3", "lightBeam.1"},       {"lightBeam.terminus.1", "lightBeam.terminus.2"},
+      {"mirror.d0", "mirror.d1"},           {"mirror.d1", "mirror.d3"},
+  };
+  for (const auto& [a, b] : different) EXPECT_FALSE(samePixels(itemPicture(a), itemPicture(b))) << a << " " << b;
+}
+
+// A beam is drawn as pieces 8 pixels apart along x: each piece must light its whole length
+// along the beam's middle, or a long beam shows gaps.
+TEST(ItemArt, BeamPiecesFillTheirWholeLength) {
+  for (const char* name : {"lightBeam.1", "lightBeam.2", "lightBeam.3"}) {
+    const RgbaImage piece = itemPicture(name);
+    // The piece's corner is drawn at its bottom centre; its middle line runs at y = z = 4.
+    for (double x = 0.25; x < 8; x += 0.5) {
+      const int column = static_cast<int>(piece.width / 2.0 + 4 - x);
+      const int row = static_cast<int>(piece.height - (x + 4) / 2 - 4);
+      EXPECT_NE(piece.at(column, row).a, 0) << name << " at " << x;
+    }
+  }
+}
+
+// The splash where a beam stops is placed by its centre.
+TEST(ItemArt, BeamSplashesAreCentred) {
+  for (const char* name : {"lightBeam.terminus.1", "lightBeam.terminus.2"}) {
+    const RgbaImage splash = itemPicture(name);
+    int left = splash.width, right = -1, top = splash.height, bottom = -1;
+    for (int y = 0; y < splash.height; ++y)
+      for (int x = 0; x < splash.width; ++x)
+        if (splash.at(x, y).a != 0) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    EXPECT_LE(std::abs(left + right + 1 - splash.width), 2) << name;
+    EXPECT_LE(std::abs(top + bottom + 1 - splash.height), 2) << name;
+  }
+}
+
+// Facing the viewer, a mirror shows reflections clipped to a rectangle 26 × 11 pixels whose
+// corner is 13 left of and 18 above its anchor; the glass and frame must fill that rectangle, so
+// no reflection shows beside the mirror, and its front part must match it and leave the glass
+// open, so reflections show through.
+TEST(ItemArt, FaceOnMirrorHoldsItsReflections) {
+  const RgbaImage whole = itemPicture("mirror.d3");
+  const RgbaImage front = itemPicture("mirror.d3.front");
+  const int anchorX = whole.width / 2;
+  const int anchorY = whole.height;
+  int open = 0;
+  for (int y = anchorY - 18; y < anchorY - 7; ++y)
+    for (int x = anchorX - 13; x < anchorX + 13; ++x) {
+      EXPECT_NE(whole.at(x, y).a, 0) << "no glass at " << x << ", " << y;
+      open += front.at(x, y).a == 0;
+    }
+  EXPECT_GT(open, 26 * 11 / 2);
+  for (int y = 0; y < front.height; ++y)
+    for (int x = 0; x < front.width; ++x)
+      if (front.at(x, y).a != 0) {
+        EXPECT_EQ(front.at(x, y), whole.at(x, y)) << x << ", " << y;
+      }
 }
 
 }  // namespace

@@ -19,7 +19,13 @@ const render::SpriteOptionMetadata& korvel() {
 
 // The families whose art is drawn: each of their frames must have its picture. Frames of other
 // families still show the Debug sheet's outline.
-constexpr std::array<std::string_view, 55> kFamiliesWithArt{
+constexpr std::array<std::string_view, 96> kFamiliesWithArt{
+    "whiteRabbit.", "doughnuts", "hooter", "bag", "scroll", "crown.", "planet.", "fish.", "cube", "drum",
+    "sticks", "puck", "ball", "spring.", "spikyBall.", "spikes", "toaster", "volcano", "hushPuppy", "stepStool",
+    "sandwich", "barrier.", "lamp.", "lightBeam.", "mirror.", "shadowMask.whiteRabbit", "shadowMask.doughnuts",
+    "shadowMask.scroll", "shadow.scroll", "shadowMask.drum", "shadowMask.ball", "shadowMask.spring.",
+    "shadowMask.spikes", "shadowMask.toaster", "shadowMask.volcano", "shadowMask.hushPuppy",
+    "shadowMask.stepStool", "shadowMask.sandwich", "shadowMask.barrier.", "shadow.barrier.", "shadowMask.lamp",
     "lift", "shadow.lift.", "conveyor.", "teleporter", "portableTeleporter", "switch.", "button", "joystick.",
     "thisIsABug", "editor.", "pointer", "shadowMask.conveyor", "shadowMask.teleporter", "shadowMask.portableTeleporter",
     "shadowMask.switch", "shadowMask.buttonInGame", "shadowMask.joystick",

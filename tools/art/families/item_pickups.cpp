@@ -92,19 +92,21 @@ VoxelModel brassHorn() {
 // A leather satchel: its flap buckled over the front, a strap looped over the top.
 VoxelModel satchel() {
   const Material leather{ink::lightBeige, ink::midRed, ink::redShadow};
-  const Material flap{ink::highlightBeige, ink::lightBeige, ink::redShadow};
+  const Material flap{ink::highlightBeige, ink::lightBeige, ink::midRed};
+  const Material handle{ink::redShadow, ink::shadow_brown, ink::shadow_brown};
   VoxelModel model = pickupModel();
-  model.fill({2, 3, 0, 11, 9, 7}, leather);
-  model.clear({2, 3, 6, 3, 9, 7});
+  model.fill({1, 3, 0, 11, 9, 7}, leather);
+  model.clear({1, 3, 6, 2, 9, 7});
   model.clear({10, 3, 6, 11, 9, 7});
-  model.paint({2, 3, 5, 11, 9, 7}, flap);
-  model.fill({2, 2, 3, 11, 3, 7}, flap);
-  model.fill({6, 1, 3, 7, 2, 5}, flat(ink::swop_yellow));  // buckle
-  for (int step = 0; step <= 12; ++step) {
-    const double angle = std::numbers::pi * step / 12.0;
-    const int x = static_cast<int>(6.5 - 4.0 * std::cos(angle));
-    const int z = static_cast<int>(6.5 + 4.5 * std::sin(angle));
-    model.fill({x, 5, z, x + 1, 7, z + 1}, leather);
+  model.paint({1, 3, 6, 11, 9, 7}, flap);
+  model.fill({2, 2, 3, 10, 3, 7}, flap);
+  model.fill({5, 1, 2, 7, 2, 5}, flat(ink::swop_yellow));  // buckle
+  model.set(5, 1, 3, flat(ink::swop_yellowDim));
+  for (int step = 0; step <= 16; ++step) {
+    const double angle = std::numbers::pi * step / 16.0;
+    const int x = static_cast<int>(6.0 - 4.0 * std::cos(angle));
+    const int z = static_cast<int>(6.5 + 5.0 * std::sin(angle));
+    model.fill({x, 5, z, x + 1, 7, z + 1}, handle);
   }
   return model;
 }
@@ -217,11 +219,11 @@ VoxelModel livelyFish(int flick) {
   const Material fin{ink::lightBeige, ink::midRed, ink::redShadow};
   VoxelModel model = pickupModel();
   const double lift = flick > 0 ? 1.0 : 0.0;
-  model.fillEllipsoid(5, 6, 4 + lift, 4.0, 2.2, 3.0, scales);
+  model.fillEllipsoid(5, 6, 4 + lift, 4.6, 2.6, 3.4, scales);
   const double tailY = 6 + 1.6 * flick;
-  fillRod(model, {8.5, 6, 4 + lift}, {11.5, tailY, 6 + lift}, 0.8, 1.6, fin);
-  fillRod(model, {8.5, 6, 4 + lift}, {11.5, tailY, 2 + lift}, 0.8, 1.6, fin);
-  fillRod(model, {4, 6, 6.5 + lift}, {7, 6, 8 + lift}, 0.8, 0.5, fin);  // dorsal fin
+  fillRod(model, {8.5, 6, 4 + lift}, {11.5, tailY, 6.5 + lift}, 0.9, 1.8, fin);
+  fillRod(model, {8.5, 6, 4 + lift}, {11.5, tailY, 1.5 + lift}, 0.9, 1.8, fin);
+  fillRod(model, {3.5, 6, 7 + lift}, {7, 6, 8.5 + lift}, 0.9, 0.6, fin);  // dorsal fin
   for (int x = 4; x < 8; x += 2) model.paint({x, 0, 0, x + 1, kPickupSide, kItemHeight}, fin);  // stripes
   const int eyeZ = static_cast<int>(5 + lift);
   model.paint({2, 0, eyeZ, 4, 5, eyeZ + 1}, flat(ink::white));
@@ -235,9 +237,9 @@ VoxelModel deadFish() {
   const Material grey{ink::lightGrey, ink::midGrey, ink::shadow_greyBlue};
   const Material bone{ink::white, ink::lightGrey, ink::midGrey};
   VoxelModel model = pickupModel();
-  model.fillEllipsoid(5, 6, 1.8, 4.2, 3.0, 1.8, grey);
-  fillRod(model, {8.5, 6, 1.5}, {11.5, 3.5, 1}, 0.7, 1.4, grey);
-  fillRod(model, {8.5, 6, 1.5}, {11.5, 8.5, 1}, 0.7, 1.4, grey);
+  model.fillEllipsoid(5, 6, 1.8, 4.8, 3.4, 1.8, grey);
+  fillRod(model, {8.5, 6, 1.5}, {11.8, 3, 1}, 0.8, 1.6, grey);
+  fillRod(model, {8.5, 6, 1.5}, {11.8, 9, 1}, 0.8, 1.6, grey);
   for (int x = 3; x <= 7; x += 2) model.paint({x, 3, 0, x + 1, 9, kItemHeight}, bone);  // ribs showing
   model.paint({5, 6, 0, 8, 7, kItemHeight}, bone);                                       // backbone
   for (const auto& [x, y] : {std::pair{1, 3}, std::pair{3, 3}, std::pair{2, 4}, std::pair{1, 5}, std::pair{3, 5}})

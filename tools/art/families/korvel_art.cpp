@@ -16,6 +16,10 @@ ArtBook sculptedArtBook(const render::PlayableTable& heroPoses) {
   addPickupArt(book);
   addPortableArt(book);
   addDangerArt(book);
+  addBarrierArt(book);
+  addPlatformArt(book);
+  addLampArt(book);
+  addMirrorArt(book);
   addConveyorArt(book);
   addLiftArt(book);
   addTeleporterArt(book);
