@@ -19,7 +19,7 @@ const render::SpriteOptionMetadata& korvel() {
 
 // The families whose art is drawn: each of their frames must have its picture. Frames of other
 // families still show the Debug sheet's outline.
-constexpr std::array<std::string_view, 96> kFamiliesWithArt{
+constexpr std::array<std::string_view, 116> kFamiliesWithArt{
     "whiteRabbit.", "doughnuts", "hooter", "bag", "scroll", "crown.", "planet.", "fish.", "cube", "drum",
     "sticks", "puck", "ball", "spring.", "spikyBall.", "spikes", "toaster", "volcano", "hushPuppy", "stepStool",
     "sandwich", "barrier.", "lamp.", "lightBeam.", "mirror.", "shadowMask.whiteRabbit", "shadowMask.doughnuts",
@@ -34,7 +34,10 @@ constexpr std::array<std::string_view, 96> kFamiliesWithArt{
     "penitentiary.", "market.", "safari.", "generic.", "door.", "floorEdge.", "floorOverdraw.", "block.",
     "book.", "tower", "shadowMask.organic", "shadowMask.artificial", "shadowMask.book", "shadowMask.tower",
     "shadowMask.smallBlock", "shadowMask.door.", "shadow.fullBlock", "shadow.smallBlock", "shadow.smallRound",
-    "shadow.wall", "shadow.doorFrame.", "shadow.door.", "shadowMask.smallRound"};
+    "shadow.wall", "shadow.doorFrame.", "shadow.door.", "shadowMask.smallRound",
+    "dalek", "cyberman.", "skiZozo.", "headlessBase", "turtle.", "helicopterBug.", "bubbles.white.", "bubbles.taupe.",
+    "bubbles.jetpack.", "bubbles.blueGreen.", "bubbles.cold.", "charles.", "monkey.", "computerBot.", "elephant.",
+    "emperorsGuardian.", "shadowMask.dalek", "shadowMask.charles.", "shadowMask.turtle.", "shadowMask.skiZozo."};
 
 bool hasArt(std::string_view frameName) {
   return std::any_of(kFamiliesWithArt.begin(), kFamiliesWithArt.end(),

@@ -26,6 +26,7 @@ ArtBook sculptedArtBook(const render::PlayableTable& heroPoses) {
   addControlArt(book);
   addEditorIconArt(book);
   addMissingFrameArt(book);
+  addMonsterArt(book);
   return book;
 }
 

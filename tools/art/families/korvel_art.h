@@ -29,6 +29,7 @@ void addTeleporterArt(ArtBook& book);
 void addControlArt(ArtBook& book);
 void addEditorIconArt(ArtBook& book);
 void addMissingFrameArt(ArtBook& book);
+void addMonsterArt(ArtBook& book);
 
 // Every family's pictures, the heroes posed as `heroPoses` asks.
 ArtBook sculptedArtBook(const render::PlayableTable& heroPoses);

@@ -1,0 +1,182 @@
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "art/core/inks.h"
+#include "art/families/korvel_art.h"
+
+namespace twinnel::art {
+namespace {
+
+const ArtBook& monsterBook() {
+  static const ArtBook book = korvelArtBook();
+  return book;
+}
+
+RgbaImage monsterPicture(const std::string& name) {
+  const ArtEntry* entry = monsterBook().find(name);
+  if (entry == nullptr) throw std::runtime_error("no picture for " + name);
+  return entry->paint(entry->spec);
+}
+
+bool opaque(const RgbaImage& picture, int x, int y) { return picture.at(x, y).a != 0; }
+
+int countOf(const RgbaImage& picture, Rgba colour) {
+  int count = 0;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) count += picture.at(x, y) == colour;
+  return count;
+}
+
+int opaqueCount(const RgbaImage& picture) {
+  int count = 0;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) count += opaque(picture, x, y);
+  return count;
+}
+
+// The mean column of the opaque pixels, or of those of one colour.
+double meanColumn(const RgbaImage& picture, const Rgba* only = nullptr) {
+  double sum = 0;
+  int count = 0;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      if (opaque(picture, x, y) && (only == nullptr || picture.at(x, y) == *only)) {
+        sum += x;
+        ++count;
+      }
+  return count == 0 ? NAN : sum / count;
+}
+
+double meanBrightness(const RgbaImage& picture) {
+  double sum = 0;
+  int count = 0;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      if (opaque(picture, x, y)) {
+        const Rgba p = picture.at(x, y);
+        sum += p.r + p.g + p.b;
+        ++count;
+      }
+  return sum / count;
+}
+
+std::vector<std::string> fourWay(const std::string& subject) {
+  return {subject + ".d0", subject + ".d2", subject + ".d4", subject + ".d6"};
+}
+
+// Every picture of every monster, grouped as the game shows them one after another: the four
+// views of a creature, or the frames of an animation.
+const std::vector<std::vector<std::string>>& monsterGroups() {
+  static const std::vector<std::vector<std::string>> groups = [] {
+    std::vector<std::vector<std::string>> all;
+    for (const char* subject : {"cyberman", "charles", "monkey", "computerBot", "elephant", "skiZozo.greenAndPink",
+                                "skiZozo.starsAndStripes"})
+      all.push_back(fourWay(subject));
+    for (const char* direction : {"d0", "d2", "d4", "d6"})
+      all.push_back({std::string("turtle.") + direction + ".1", std::string("turtle.") + direction + ".2"});
+    all.push_back({"turtle.d0.1", "turtle.d2.1", "turtle.d4.1", "turtle.d6.1"});
+    all.push_back({"dalek.1", "dalek.2"});
+    all.push_back({"dalek.dark.1", "dalek.dark.2"});
+    all.push_back({"helicopterBug.1", "helicopterBug.2", "helicopterBug.3", "helicopterBug.4"});
+    all.push_back({"headlessBase", "headlessBase.1", "headlessBase.2", "headlessBase.3", "headlessBase.4",
+                   "headlessBase.all"});
+    all.push_back({"bubbles.white.1", "bubbles.white.2", "bubbles.white.3"});
+    all.push_back({"bubbles.taupe.1", "bubbles.taupe.2", "bubbles.taupe.3"});
+    for (const char* pair : {"bubbles.jetpack", "bubbles.blueGreen", "bubbles.cold", "emperorsGuardian"})
+      all.push_back({std::string(pair) + ".1", std::string(pair) + ".2"});
+    return all;
+  }();
+  return groups;
+}
+
+// A picture with next to nothing in it is a model drawn outside its frame; one touching the
+// frame's top is cut off there.
+TEST(MonsterArt, EveryMonsterIsWhollyInsideItsFrameAndFillsAFairPartOfIt) {
+  for (const auto& group : monsterGroups())
+    for (const std::string& name : group) {
+      const RgbaImage picture = monsterPicture(name);
+      EXPECT_GT(opaqueCount(picture), picture.width * picture.height / 16) << name;
+      for (int x = 0; x < picture.width; ++x) EXPECT_FALSE(opaque(picture, x, 0)) << name << " is cut off at the top";
+    }
+}
+
+// Views that looked alike would leave a creature facing one way while it walks another, and
+// animation frames that matched would freeze it.
+TEST(MonsterArt, EachViewAndAnimationFrameDiffersFromTheOthersOfItsGroup) {
+  for (const auto& group : monsterGroups())
+    for (std::size_t i = 0; i < group.size(); ++i)
+      for (std::size_t j = i + 1; j < group.size(); ++j)
+        EXPECT_NE(monsterPicture(group[i]).pixels, monsterPicture(group[j]).pixels) << group[i] << " " << group[j];
+}
+
+// Walking left or towards the viewer goes to the screen's left; right or away, to its right. A
+// creature whose head, trunk or claws reach out front must lean that way from the frame's middle.
+TEST(MonsterArt, CreaturesLeanTheWayTheyFace) {
+  const std::vector<std::string> subjects{"cyberman", "computerBot", "elephant", "monkey", "turtle"};
+  for (const std::string& subject : subjects) {
+    const std::string suffix = subject == "turtle" ? ".1" : "";
+    const auto lean = [&](const char* direction) { return meanColumn(monsterPicture(subject + direction + suffix)); };
+    EXPECT_LT(lean(".d0"), lean(".d2")) << subject;
+    EXPECT_LT(lean(".d6"), lean(".d4")) << subject;
+    constexpr double kMiddleColumn = 11.5;
+    EXPECT_LT(lean(".d0"), kMiddleColumn) << subject;
+    EXPECT_GT(lean(".d4"), kMiddleColumn) << subject;
+  }
+}
+
+// The scan runs across the base's lamps from the screen's left to its right.
+TEST(MonsterArt, TheBaseLightsOneLampAtATimeFromLeftToRight) {
+  const Rgba glow = ink::swop_yellow;
+  EXPECT_EQ(countOf(monsterPicture("headlessBase"), glow), 0);
+  double previous = -1;
+  for (int lamp = 1; lamp <= 4; ++lamp) {
+    const double column = meanColumn(monsterPicture("headlessBase." + std::to_string(lamp)), &glow);
+    ASSERT_FALSE(std::isnan(column)) << "lamp " << lamp << " does not glow";
+    EXPECT_GT(column, previous) << "lamp " << lamp;
+    previous = column;
+  }
+  EXPECT_GT(countOf(monsterPicture("headlessBase.all"), glow), 3 * countOf(monsterPicture("headlessBase.1"), glow));
+}
+
+TEST(MonsterArt, TheDarkPepperPotIsDarkerThanTheLitOne) {
+  EXPECT_LT(meanBrightness(monsterPicture("dalek.dark.1")), meanBrightness(monsterPicture("dalek.1")) - 30);
+}
+
+// The pepper-pot, the turtle's shell and the base take the room's hue.
+TEST(MonsterArt, BodiesThatTakeTheRoomsHueAreDrawnInItsKeyColours) {
+  for (const char* name : {"dalek.1", "turtle.d6.1", "headlessBase"}) {
+    const RgbaImage picture = monsterPicture(name);
+    EXPECT_GT(countOf(picture, ink::replaceLight) + countOf(picture, ink::replaceDark), 20) << name;
+  }
+}
+
+// A mask that missed part of its monster would let shadows stop short on it.
+TEST(MonsterArt, MasksCoverTheirMonsters) {
+  const std::vector<std::pair<std::string, std::string>> masked{
+      {"shadowMask.dalek", "dalek.1"},
+      {"shadowMask.dalek", "dalek.2"},
+      {"shadowMask.charles.d2", "charles.d2"},
+      {"shadowMask.charles.d4", "charles.d4"},
+      {"shadowMask.turtle.d2", "turtle.d2.1"},
+      {"shadowMask.turtle.d4", "turtle.d4.1"},
+      {"shadowMask.skiZozo.d2", "skiZozo.starsAndStripes.d2"},
+      {"shadowMask.skiZozo.d4", "skiZozo.starsAndStripes.d4"},
+  };
+  for (const auto& [maskName, monsterName] : masked) {
+    const RgbaImage mask = monsterPicture(maskName);
+    const RgbaImage monster = monsterPicture(monsterName);
+    ASSERT_EQ(mask.width, monster.width) << maskName;
+    ASSERT_EQ(mask.height, monster.height) << maskName;
+    int uncovered = 0;
+    for (int y = 0; y < monster.height; ++y)
+      for (int x = 0; x < monster.width; ++x) uncovered += opaque(monster, x, y) && !opaque(mask, x, y);
+    EXPECT_EQ(uncovered, 0) << maskName << " over " << monsterName;
+  }
+}
+
+}  // namespace
+}  // namespace twinnel::art
