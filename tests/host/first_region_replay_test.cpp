@@ -55,7 +55,7 @@ struct RouteEnd {
 
 const RouteEnd kRouteEnds[] = {
     {"zozo", "jail6", 8},
-    {"viroz", "jail16", 8},
+    {"viroz", "jail21", 8},
 };
 
 TEST(FirstRegionReplay, EachCharacterEndsWhereTheRouteLeadsWithNoLifeLost) {
