@@ -209,9 +209,9 @@ planet ruradorari
 colour white basic
 size 5 5
 item - block 2 2 0 style=organic
-item zozo player 1.5 1.5 1 which=zozo
+item zozo player 2.5 1.5 1 which=zozo
 )",
-                    false, 16},
+                    false, 8},
         RoomPicture{"korvel-raised-door", R"(room raised
 planet safari
 colour cyan dimmed

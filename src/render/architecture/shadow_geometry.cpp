@@ -27,8 +27,8 @@ world::Box spaceAbove(const world::Box& receiver) {
 }
 
 bool reachesInto(const world::Box& caster, const world::Box& space) {
-  return caster.x <= space.x + space.xd && space.x <= caster.x + caster.xd && caster.y <= space.y + space.yd &&
-         space.y <= caster.y + caster.yd && caster.z <= space.z + space.zd && space.z <= caster.z + caster.zd;
+  return caster.x < space.x + space.xd && space.x < caster.x + caster.xd && caster.y < space.y + space.yd &&
+         space.y < caster.y + caster.yd && caster.z <= space.z + space.zd && space.z <= caster.z + caster.zd;
 }
 
 bool shadowsCoverFootprint(const world::Box& receiver, std::span<const world::Box> casters) {

@@ -14,8 +14,10 @@ namespace twinnel::render {
 // The column over the receiver's top that casters must reach into.
 world::Box spaceAbove(const world::Box& receiver);
 
-// Whether the caster's box reaches into that column; boxes that only touch it count, as walls
-// stand beside the floors they shade.
+// Whether the caster's box reaches into that column: over some of the receiver's footprint, its
+// bottom at the receiver's top or above. A box beside the receiver, like a near wall along a
+// floor's edge, casts nothing on it: its shadow would land off the receiver's top, darkening the
+// floor's front edges.
 bool reachesInto(const world::Box& caster, const world::Box& space);
 
 // Whether the boxes (already moved by their shadow offsets) together cover the receiver's whole

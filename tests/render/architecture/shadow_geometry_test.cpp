@@ -32,14 +32,15 @@ INSTANTIATE_TEST_SUITE_P(
                       CoverRow{"touchingOnly", {{32, -8, 24, 16, 48, 12}, {-16, -8, 24, 16, 48, 12}}, false}),
     [](const ::testing::TestParamInfo<CoverRow>& testCase) { return testCase.param.name; });
 
-TEST(SpaceAbove, ReachesUpFromTheReceiversTopAndCountsTouchingBoxes) {
+TEST(SpaceAbove, ReachesUpFromTheReceiversTopOverItsFootprint) {
   const world::Box space = spaceAbove(kReceiver);
   EXPECT_EQ(space, (world::Box{0, 0, 12, 32, 32, 9999}));
-  // A wall beside the receiver, a character standing on it, something hovering over it.
-  EXPECT_TRUE(reachesInto({32, 0, 0, 16, 32, 9999}, space));
+  // A wall over the receiver's edge, a character standing on it, something hovering over it.
+  EXPECT_TRUE(reachesInto({24, 0, 0, 16, 32, 9999}, space));
   EXPECT_TRUE(reachesInto({4, 4, 12, 12, 12, 12}, space));
   EXPECT_TRUE(reachesInto({4, 4, 60, 12, 12, 12}, space));
-  // Something on the floor beside it and below its top.
+  // A wall beside it, touching; something on the floor beside it; something below its top.
+  EXPECT_FALSE(reachesInto({32, 0, 0, 16, 32, 9999}, space));
   EXPECT_FALSE(reachesInto({40, 0, 0, 16, 16, 11}, space));
   EXPECT_FALSE(reachesInto({4, 4, -24, 12, 12, 12}, space));
 }
