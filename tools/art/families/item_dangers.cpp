@@ -72,7 +72,7 @@ VoxelModel volcano(int phase, bool lit) {
   const Material lava = lit ? kRedHot : kCold;
   VoxelModel model = dangerModel();
   fillRod(model, {kDangerMiddle, kDangerMiddle, -1}, {kDangerMiddle, kDangerMiddle, kItemHeight}, 8.6, 3.6, rock);
-  model.fillCylinder(kDangerMiddle, kDangerMiddle, 2.6, 2.6, kItemHeight - 2, kItemHeight, lava);
+  model.fillCylinder(kDangerMiddle, kDangerMiddle, 3.2, 3.2, kItemHeight - 2, kItemHeight, lava);
   if (!lit) return model;
   // Lava runs down the two faces the camera sees.
   for (int run = 0; run < 3; ++run) {
@@ -83,7 +83,7 @@ VoxelModel volcano(int phase, bool lit) {
       const double y = kDangerMiddle + along * std::sin(angle);
       for (int z = kItemHeight - 1; z >= 0; --z)
         if (model.solid(static_cast<int>(x), static_cast<int>(y), z)) {
-          model.set(static_cast<int>(x), static_cast<int>(y), z, kGlow);
+          model.set(static_cast<int>(x), static_cast<int>(y), z, kRedHot);
           break;
         }
     }
@@ -93,9 +93,9 @@ VoxelModel volcano(int phase, bool lit) {
   return model;
 }
 
-// A hush puppy: a sad-eyed brown pup asleep on a round red cushion that fills its block.
+// A hush puppy: a sad-eyed brown pup asleep on a round blue cushion that fills its block.
 VoxelModel hushPuppy() {
-  const Material cushion{ink::lightBeige, ink::midRed, ink::redShadow};
+  const Material cushion{ink::pastelBlue, ink::metallicBlue, ink::shadow_blue};
   const Material piping{ink::swop_yellow, ink::swop_yellowMid, ink::swop_yellowDim};
   const Material fur{ink::highlightBeige, ink::lightBeige, ink::redShadow};
   const Material ear{ink::redShadow, ink::shadow_brown, ink::pureBlack};

@@ -34,10 +34,10 @@ VoxelModel pickupModel() { return VoxelModel(kPickupSide, kPickupSide, kItemHeig
 // A stuffed rabbit sitting up, its face towards -y so the camera meets its eyes.
 VoxelModel stuffedRabbit() {
   VoxelModel model = pickupModel();
-  model.fillEllipsoid(6, 6.5, 3.5, 4, 3.6, 3.6, kPlush);              // body
+  model.fillEllipsoid(6, 6.5, 3.8, 4.6, 4.2, 3.8, kPlush);            // body
   model.fillEllipsoid(4, 3.2, 1, 1.6, 1.4, 1.1, kPlush);              // feet
   model.fillEllipsoid(8, 3.2, 1, 1.6, 1.4, 1.1, kPlush);
-  model.fillEllipsoid(6, 5, 7.5, 3.2, 2.8, 2.6, kPlush);              // head
+  model.fillEllipsoid(6, 4.8, 7.6, 3.6, 3.2, 2.9, kPlush);            // head
   model.fillEllipsoid(6, 9.8, 2.5, 1.3, 1.2, 1.3, flat(ink::white));  // tail
   for (const double earX : {4.5, 7.5}) {
     fillRod(model, {earX, 5.5, 9}, {earX, 6, 11.9}, 1.3, 1.0, kPlush);

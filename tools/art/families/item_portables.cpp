@@ -133,32 +133,27 @@ const std::vector<SpringState>& springStates() {
   return states;
 }
 
-// A dark iron ball bristling with spikes; `turn` rolls it an eighth of a turn about x, so the
-// two frames alternate as it rolls.
+// A dark iron ball bristling with steel spikes. The spikes stand square to the line of sight,
+// so each shows as a sharp point in the outline; `turn` turns them a sixteenth of a turn, so
+// the two frames alternate as the ball rolls.
 VoxelModel spikyBall(int turn) {
-  const Material iron{ink::midGrey, ink::shadow, ink::pureBlack};
+  const Material iron{ink::shadow, ink::shadow_greyBlue, ink::pureBlack};
   const Material spike{ink::white, ink::lightGrey, ink::midGrey};
   VoxelModel model = portableModel();
   const ModelPoint centre{kPortableMiddle, kPortableMiddle, kPortableMiddle};
   model.fillEllipsoid(centre.x, centre.y, centre.z, 3.6, 3.6, 3.6, iron);
-  const double roll = turn * std::numbers::pi / 4;
-  for (int around = 0; around < 8; ++around)
-    for (const double tilt : {-0.7, 0.0, 0.7}) {
-      if (tilt != 0.0 && around % 2 == 1) continue;
-      const double a = around * std::numbers::pi / 4;
-      // A direction on the ball, then rolled about x.
-      const double dx = std::cos(a) * std::cos(tilt);
-      const double dy0 = std::sin(a) * std::cos(tilt);
-      const double dz0 = std::sin(tilt);
-      const double dy = dy0 * std::cos(roll) - dz0 * std::sin(roll);
-      const double dz = dy0 * std::sin(roll) + dz0 * std::cos(roll);
-      fillRod(model, {centre.x + dx * 3, centre.y + dy * 3, centre.z + dz * 3},
-              {centre.x + dx * 5.9, centre.y + dy * 5.9, centre.z + dz * 5.9}, 1.1, 0.3, spike);
-    }
-  for (const double pole : {-1.0, 1.0})
-    fillRod(model, {centre.x, centre.y - pole * 3 * std::sin(roll), centre.z + pole * 3 * std::cos(roll)},
-            {centre.x, centre.y - pole * 5.9 * std::sin(roll), centre.z + pole * 5.9 * std::cos(roll)}, 1.1, 0.3,
-            spike);
+  // Across the picture and up it, as directions in the model.
+  const ModelPoint across{1 / std::numbers::sqrt2, -1 / std::numbers::sqrt2, 0};
+  const ModelPoint up{1 / std::sqrt(6.0), 1 / std::sqrt(6.0), 2 / std::sqrt(6.0)};
+  for (int around = 0; around < 8; ++around) {
+    const double a = around * std::numbers::pi / 4 + turn * std::numbers::pi / 8;
+    const ModelPoint d{across.x * std::cos(a) + up.x * std::sin(a), across.y * std::cos(a) + up.y * std::sin(a),
+                       across.z * std::cos(a) + up.z * std::sin(a)};
+    fillRod(model, {centre.x + d.x * 2.5, centre.y + d.y * 2.5, centre.z + d.z * 2.5},
+            {centre.x + d.x * 6.4, centre.y + d.y * 6.4, centre.z + d.z * 6.4}, 1.3, 0.3, spike);
+  }
+  // A stud facing the viewer, catching the light.
+  model.fillEllipsoid(centre.x - 2.6, centre.y - 2.6, centre.z + 1.5, 0.9, 0.9, 0.9, spike);
   return model;
 }
 
