@@ -69,8 +69,9 @@ VoxelModel joystick(JoystickParts parts) {
   constexpr double kBallHeight = 9.5;
   VoxelModel model(kSmallItemSide, kSmallItemSide, kItemHeight);
   if (parts.stick) {
-    model.fill({1, 1, 0, kSmallItemSide - 1, kSmallItemSide - 1, 3}, kControlBase);
-    model.fill({2, 2, 3, kSmallItemSide - 2, kSmallItemSide - 2, 4}, {ink::replaceDark, ink::shadow, ink::shadow});
+    // A metal box, so it stands out from a floor of the room's hue, under a plate in that hue.
+    model.fill({1, 1, 0, kSmallItemSide - 1, kSmallItemSide - 1, 3}, {ink::lightGrey, ink::midGrey, ink::shadow});
+    model.fill({2, 2, 3, kSmallItemSide - 2, kSmallItemSide - 2, 4}, kControlBase);
     fillRod(model, {kControlMiddle, kControlMiddle, 3}, {kControlMiddle, kControlMiddle, kBallHeight}, 0.9, 0.9,
             kControlMetal);
   }
