@@ -112,11 +112,11 @@ Painter jetBlast(int frame) {
       for (int y = 0; y < flames.height; ++y)
         for (int x = 0; x < flames.width; ++x) {
           const double down = (y + 0.5 - (kCloudMiddleY - 5)) / (14 * length);  // 0 at the nozzle, 1 at the tip
-          const double across = std::abs(x + 0.5 - (kCloudMiddleX + side)) / (2.6 * (1 - down));
+          const double across = std::abs(x + 0.5 - (kCloudMiddleX + side)) / (3.4 * (1 - down * down));
           if (down < 0 || down >= 1 || across > 1) continue;
-          flames.set(x, y, down < 0.3 && across < 0.6 ? ink::white
-                           : down < 0.55                  ? ink::swop_yellow
-                           : down < 0.8                   ? ink::lightBeige
+          flames.set(x, y, down < 0.2 && across < 0.4 ? ink::white
+                           : down < 0.45                  ? ink::highlightBeige
+                           : down < 0.7                   ? ink::lightBeige
                                                           : ink::midRed);
         }
     outlineSilhouette(flames, ink::pureBlack);

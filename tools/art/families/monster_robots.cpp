@@ -128,13 +128,12 @@ std::vector<BodyPart> steeredRobot() {
   return parts;
 }
 
-// The computer: a hulking monitor leaning over the keyboard it thumps, its dark screen glowing
-// with a scowl.
+// The computer: a hulking monitor leaning over the keyboard it thumps, a scowl on its glowing
+// screen.
 std::vector<BodyPart> angryComputer() {
-  const Material casing{ink::white, ink::lightGrey, ink::midGrey};
-  const Material screen = flat(ink::shadow);
-  const Material glow{ink::swop_cyan, ink::swop_cyan, ink::swop_cyanMid};
-  std::vector<BodyPart> parts;
+  const Material casing{ink::lightGrey, ink::midGrey, ink::shadow_greyBlue};
+  const Material screen{ink::swop_cyan, ink::swop_cyan, ink::swop_cyanMid};
+    std::vector<BodyPart> parts;
   parts.push_back(ball({3.0, 0, 1.4}, {2.6, 5.0, 1.2}, casing));  // the keyboard
   for (int key = -2; key <= 2; ++key)
     parts.push_back(painted(ball({3.6, key * 1.7, 2.4}, {0.6, 0.6, 0.4}, kRivet)));
@@ -144,10 +143,10 @@ std::vector<BodyPart> angryComputer() {
   for (int vent = 0; vent < 3; ++vent)
     parts.push_back(painted(ball({-1.8, 0, 6.4 + vent * 1.6}, {0.6, 3.6, 0.35}, kRivet)));
   for (const double side : kSides) {
-    parts.push_back(painted(stick({2.6, 0.8 * side, 9.8}, {2.6, 3.0 * side, 9.0}, 0.5, glow)));  // frowning brows
-    parts.push_back(painted(ball({2.8, 2.0 * side, 8.2}, {0.6, 0.8, 0.7}, kRedGlow)));
+    parts.push_back(painted(stick({3.0, 0.6 * side, 10.0}, {3.0, 3.0 * side, 9.0}, 0.7, kBlack)));  // frowning brows
+    parts.push_back(painted(ball({3.0, 1.8 * side, 8.2}, {1.2, 0.9, 0.9}, kRedGlow)));
   }
-  parts.push_back(painted(stick({2.8, -1.8, 6.0}, {2.8, 1.8, 6.0}, 0.5, glow)));  // a gritted mouth
+  parts.push_back(painted(stick({3.0, -2.0, 5.8}, {3.0, 2.0, 5.8}, 0.7, kBlack)));  // a gritted mouth
   parts.push_back(stick({-1.6, -3.4, 11.0}, {-2.0, -4.0, 13.0}, 0.5, kRobotSteel));
   parts.push_back(ball({-2.0, -4.0, 13.2}, {0.7, 0.7, 0.7}, kRedGlow));
   return parts;
