@@ -24,8 +24,9 @@ constexpr int kRailHeight = kBeltTop + 1;
 VoxelModel beltAlongX(int frame) {
   const Material casing{ink::replaceLight, ink::replaceDark, ink::shadow};
   const Material rail{ink::white, ink::replaceLight, ink::replaceDark};
-  const Material rubber{ink::shadow, ink::shadow_blue, ink::shadow_greyBlue};
+  const Material rubber{ink::shadow_greyBlue, ink::shadow_blue, ink::shadow};
   const Material ridge{ink::lightGrey, ink::midGrey, ink::midGrey};
+  const Material ridgeBack{ink::midGrey, ink::shadow, ink::shadow};
   const Material hub{ink::lightGrey, ink::lightGrey, ink::lightGrey};
   const Material axle = flat(ink::pureBlack);
   VoxelModel model(kBlockItemSide, kBlockItemSide, kItemHeight);
@@ -33,11 +34,15 @@ VoxelModel beltAlongX(int frame) {
   // The belt, from the near end's roller to the far one, between the rails.
   model.fill({0, 1, 1, kBlockItemSide, kBlockItemSide - 1, kBeltTop}, rubber);
   // The distance round the loop: along the top from the near end, and negative down the near end.
-  const auto ridged = [&](int along) { return ((along - frame) % kRidgeSpacing + kRidgeSpacing) % kRidgeSpacing == 0; };
+  // Each ridge is a lit cell with a darker one trailing behind it.
+  const auto ridgeAt = [&](int along) -> const Material* {
+    const int phase = ((along - frame) % kRidgeSpacing + kRidgeSpacing) % kRidgeSpacing;
+    return phase == 0 ? &ridge : phase == kRidgeSpacing - 1 ? &ridgeBack : nullptr;
+  };
   for (int x = 0; x < kBlockItemSide; ++x)
-    if (ridged(x)) model.paint({x, 1, kBeltTop - 1, x + 1, kBlockItemSide - 1, kBeltTop}, ridge);
+    if (const Material* cell = ridgeAt(x)) model.paint({x, 1, kBeltTop - 1, x + 1, kBlockItemSide - 1, kBeltTop}, *cell);
   for (int z = 1; z < kBeltTop - 1; ++z)
-    if (ridged(z - (kBeltTop - 1))) model.paint({0, 1, z, 1, kBlockItemSide - 1, z + 1}, ridge);
+    if (const Material* cell = ridgeAt(z - (kBeltTop - 1))) model.paint({0, 1, z, 1, kBlockItemSide - 1, z + 1}, *cell);
   // Rails along both sides carry the rollers' hubs at each end.
   for (const int y : {0, kBlockItemSide - 1}) {
     model.fill({0, y, 0, kBlockItemSide, y + 1, kRailHeight}, rail);
