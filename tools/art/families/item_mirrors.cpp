@@ -27,7 +27,8 @@ constexpr int kGlassTop = kItemHeight - 2;
 // Frame posts at the pane's two ends, measured along it from its middle.
 constexpr double kGlassHalfWidth = 9.2;
 
-const Material kMirrorGilt{ink::swop_yellow, ink::swop_yellowMid, ink::swop_yellowDim};
+// Both sides alike: a diagonal pane shows them in turn, step by step.
+const Material kMirrorGilt{ink::swop_yellow, ink::swop_yellowMid, ink::swop_yellowMid};
 const Material kMirrorGlass = flat(ink::pastelBlue);
 const Material kMirrorGlint = flat(ink::white);
 
