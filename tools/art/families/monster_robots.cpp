@@ -138,10 +138,10 @@ std::vector<BodyPart> angryComputer() {
   for (int key = -2; key <= 2; ++key)
     parts.push_back(painted(ball({3.6, key * 1.7, 2.4}, {0.6, 0.6, 0.4}, kRivet)));
   parts.push_back(stick({-1.2, 0, 1.0}, {-0.8, 0, 4.0}, 1.6, kGunmetal));
-  parts.push_back(ball({0.4, 0, 7.8}, {2.2, 5.2, 4.8}, casing));
-  parts.push_back(painted(ball({2.2, 0, 7.8}, {1.0, 4.4, 3.8}, screen)));
+  parts.push_back(stick({-0.4, -2.4, 7.8}, {-0.4, 2.4, 7.8}, 3.4, casing));  // a deep old tube
+  parts.push_back(painted(ball({2.6, 0, 7.8}, {1.2, 4.6, 3.0}, screen)));
   for (int vent = 0; vent < 3; ++vent)
-    parts.push_back(painted(ball({-1.8, 0, 6.4 + vent * 1.6}, {0.6, 3.6, 0.35}, kRivet)));
+    parts.push_back(painted(ball({-3.4, 0, 6.4 + vent * 1.6}, {0.8, 3.6, 0.35}, kRivet)));
   for (const double side : kSides) {
     parts.push_back(painted(stick({3.0, 0.6 * side, 10.0}, {3.0, 3.0 * side, 9.0}, 0.7, kBlack)));  // frowning brows
     parts.push_back(painted(ball({3.0, 1.8 * side, 8.2}, {1.2, 0.9, 0.9}, kRedGlow)));
