@@ -54,11 +54,11 @@ struct RouteEnd {
 };
 
 const RouteEnd kRouteEnds[] = {
-    {"zozo", "jail6", 8},
+    {"zozo", "jail21", 10},
     {"viroz", "jail21", 8},
 };
 
-TEST(FirstRegionReplay, EachCharacterEndsWhereTheRouteLeadsWithNoLifeLost) {
+TEST(FirstRegionReplay, EachCharacterEndsWhereTheRouteLeadsWithTheLivesItGathered) {
   for (const RouteEnd& end : kRouteEnds) {
     SCOPED_TRACE(end.character);
     EXPECT_EQ(firstRegionEnd().at("gameState").at("characterRooms").at(end.character).at("id"), end.room);
