@@ -142,35 +142,35 @@ struct CrownDesign {
 
 // A crown: a hollow band of metal set with jewels, points round its rim, a velvet cap inside.
 VoxelModel crown(const CrownDesign& design) {
+  constexpr int kBandTop = 5;
   VoxelModel model = pickupModel();
-  const double radius = 5.2;
-  model.fillCylinder(kPickupMiddle, kPickupMiddle, radius, radius, 0, 4, design.metal);
-  model.clear({0, 0, 1, kPickupSide, kPickupSide, 4});
+  const double radius = 5.4;
+  // The band is a ring one cell thick on a solid base; the cap rises from inside it, low enough
+  // for the points to stand clear of it.
   model.fillCylinder(kPickupMiddle, kPickupMiddle, radius, radius, 0, 1, design.metal);
-  // The band is a ring one cell thick; the cap rises from inside it.
-  for (int z = 1; z < 4; ++z)
+  for (int z = 1; z < kBandTop; ++z)
     for (int y = 0; y < kPickupSide; ++y)
       for (int x = 0; x < kPickupSide; ++x) {
         const double across = std::hypot(x + 0.5 - kPickupMiddle, y + 0.5 - kPickupMiddle);
         if (across <= radius && across > radius - 1.3) model.set(x, y, z, design.metal);
       }
-  model.fillEllipsoid(kPickupMiddle, kPickupMiddle, 3, 4.0, 4.0, 4.4, design.velvet);
+  model.fillEllipsoid(kPickupMiddle, kPickupMiddle, 4, 4.0, 4.0, 3.2, design.velvet);
   for (int point = 0; point < design.points; ++point) {
     const double angle = 2 * std::numbers::pi * (point + 0.5) / design.points + std::numbers::pi / 4;
-    const double x = kPickupMiddle + (radius - 0.6) * std::cos(angle);
-    const double y = kPickupMiddle + (radius - 0.6) * std::sin(angle);
-    fillRod(model, {x, y, 3.5}, {x, y, 4 + design.pointHeight}, 1.3, 0.4, design.metal);
-    model.fillEllipsoid(x, y, 4.5 + design.pointHeight, 0.8, 0.8, 0.8, design.jewel);
+    const double x = kPickupMiddle + (radius - 0.7) * std::cos(angle);
+    const double y = kPickupMiddle + (radius - 0.7) * std::sin(angle);
+    fillRod(model, {x, y, kBandTop - 1.0}, {x, y, kBandTop + design.pointHeight}, 1.7, 0.6, design.metal);
+    model.fillEllipsoid(x, y, kBandTop + 0.6 + design.pointHeight, 1.0, 1.0, 1.0, design.jewel);
     // A jewel set in the band under every other point.
     if (point % 2 == 0) {
       const double jx = kPickupMiddle + radius * std::cos(angle);
       const double jy = kPickupMiddle + radius * std::sin(angle);
-      model.fillEllipsoid(jx, jy, 2, 0.9, 0.9, 0.9, design.jewel);
+      model.fillEllipsoid(jx, jy, 2.5, 1.0, 1.0, 1.1, design.jewel);
     }
   }
   if (design.orb) {
-    model.fillEllipsoid(kPickupMiddle, kPickupMiddle, 8.5, 1.5, 1.5, 1.5, design.metal);
-    fillRod(model, {kPickupMiddle, kPickupMiddle, 9.5}, {kPickupMiddle, kPickupMiddle, 12}, 0.6, 0.6, design.metal);
+    model.fillEllipsoid(kPickupMiddle, kPickupMiddle, 8.2, 1.6, 1.6, 1.6, design.metal);
+    fillRod(model, {kPickupMiddle, kPickupMiddle, 9.5}, {kPickupMiddle, kPickupMiddle, 12}, 0.7, 0.7, design.metal);
   }
   return model;
 }
@@ -186,12 +186,12 @@ const std::vector<CrownDesign>& crownDesigns() {
   const Material purpleVelvet{ink::swop_magentaDim, ink::shadow_magenta, ink::shadow};
   const Material greenVelvet{ink::swop_greenDim, ink::shadow, ink::pureBlack};
   static const std::vector<CrownDesign> designs{
-      {"ruradorari", kGold, red, redVelvet, 4, 4.0, true},
+      {"ruradorari", kGold, red, redVelvet, 4, 3.5, true},
       {"safari", kGold, green, greenVelvet, 8, 2.5, false},
-      {"egyptus", kGold, blue, blueVelvet, 3, 6.0, false},
-      {"penitentiary", kSilver, magenta, purpleVelvet, 6, 3.5, false},
-      {"bookworld", kSilver, cyan, blueVelvet, 5, 4.5, true},
-      {"uncolourised", kSilver, kSilver, flat(ink::midGrey), 4, 4.0, true},
+      {"egyptus", kGold, blue, blueVelvet, 3, 5.0, false},
+      {"penitentiary", kSilver, magenta, purpleVelvet, 6, 3.0, false},
+      {"bookworld", kSilver, cyan, blueVelvet, 5, 4.0, true},
+      {"uncolourised", kSilver, kSilver, flat(ink::midGrey), 4, 3.5, true},
   };
   return designs;
 }
