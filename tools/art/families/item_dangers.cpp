@@ -40,28 +40,34 @@ VoxelModel spikeBed() {
   return model;
 }
 
-// A chrome toaster with two slots in its top. Lit (`phase` 0 or 1) its slots glow and its
-// elements show through the sides, flickering between the frames; unlit it is cold.
+// A chrome toaster with two slots in its top. Lit (`phase` 0 or 1) its slots glow, slices of
+// toast jiggle in them and its elements show through the sides, flickering between the frames;
+// unlit it is cold and empty.
 VoxelModel toaster(int phase, bool lit) {
+  constexpr int kBodyTop = kItemHeight - 2;
   const Material chrome{ink::white, ink::lightGrey, ink::midGrey};
   const Material trim{ink::lightGrey, ink::midGrey, ink::shadow};
+  const Material toast{ink::redShadow, ink::swop_yellowMid, ink::swop_yellowDim};
   VoxelModel model = dangerModel();
-  model.fill({1, 1, 0, kDangerSide - 1, kDangerSide - 1, kItemHeight}, chrome);
+  model.fill({1, 1, 0, kDangerSide - 1, kDangerSide - 1, kBodyTop}, chrome);
   // Rounded top edges and a dark foot.
-  model.clear({1, 1, kItemHeight - 1, kDangerSide - 1, 2, kItemHeight});
-  model.clear({1, 1, kItemHeight - 1, 2, kDangerSide - 1, kItemHeight});
+  model.clear({1, 1, kBodyTop - 1, kDangerSide - 1, 2, kBodyTop});
+  model.clear({1, 1, kBodyTop - 1, 2, kDangerSide - 1, kBodyTop});
   model.paint({0, 0, 0, kDangerSide, kDangerSide, 1}, trim);
-  const Material slot = lit ? kRedHot : kCold;
-  for (const int y : {4, 10}) model.clear({3, y, kItemHeight - 2, kDangerSide - 3, y + 2, kItemHeight});
-  for (const int y : {4, 10}) model.fill({3, y, kItemHeight - 3, kDangerSide - 3, y + 2, kItemHeight - 2}, slot);
+  const Material slot = lit ? kGlow : kCold;
+  for (const int y : {4, 10}) {
+    model.clear({3, y, kBodyTop - 2, kDangerSide - 3, y + 2, kBodyTop});
+    model.fill({3, y, kBodyTop - 3, kDangerSide - 3, y + 2, kBodyTop - 2}, slot);
+    if (lit) model.fill({4, y, kBodyTop - 2, kDangerSide - 4, y + 1, kItemHeight - 1 + (phase + y / 10) % 2}, toast);
+  }
   // Vents down the front show the elements inside.
   const Material vent = lit ? (phase == 0 ? kRedHot : kGlow) : kCold;
-  for (int z = 3; z < kItemHeight - 3; z += 2) {
+  for (int z = 3; z < kBodyTop - 2; z += 2) {
     model.paint({4, 1, z, kDangerSide - 4, 2, z + 1}, vent);
     model.paint({1, 4, z, 2, kDangerSide - 4, z + 1}, vent);
   }
   // The lever on the side.
-  model.fill({kDangerSide - 1, 6, 5 + phase, kDangerSide, 10, 7 + phase}, lit ? Material{ink::midRed, ink::redShadow, ink::pureBlack} : trim);
+  model.fill({kDangerSide - 1, 6, 4 + phase, kDangerSide, 10, 6 + phase}, lit ? Material{ink::midRed, ink::redShadow, ink::pureBlack} : trim);
   return model;
 }
 
