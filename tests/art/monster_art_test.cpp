@@ -146,9 +146,9 @@ TEST(MonsterArt, TheDarkPepperPotIsDarkerThanTheLitOne) {
   EXPECT_LT(meanBrightness(monsterPicture("dalek.dark.1")), meanBrightness(monsterPicture("dalek.1")) - 30);
 }
 
-// The pepper-pot, the turtle's shell and the base take the room's hue.
+// The pepper-pot's dome and the base's body take the room's hue.
 TEST(MonsterArt, BodiesThatTakeTheRoomsHueAreDrawnInItsKeyColours) {
-  for (const char* name : {"dalek.1", "turtle.d6.1", "headlessBase"}) {
+  for (const char* name : {"dalek.1", "headlessBase"}) {
     const RgbaImage picture = monsterPicture(name);
     EXPECT_GT(countOf(picture, ink::replaceLight) + countOf(picture, ink::replaceDark), 20) << name;
   }

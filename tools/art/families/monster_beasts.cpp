@@ -19,11 +19,11 @@ const Material kBeastBlack = flat(ink::pureBlack);
 const Material kFang = flat(ink::white);
 const Material kZozoSkin{ink::pastelBlue, ink::pastelBlue, ink::metallicBlue};
 
-// A low, domed shell in the room's hue ridged with pale spikes, a hooked head stretched out to
+// A low, domed shell ridged with pale spikes, a hooked head stretched out to
 // snap and four stumpy legs that step in turn between the frames.
 std::vector<BodyPart> snappingTurtle(int frame) {
   const Material skin{ink::moss, ink::moss, ink::swop_greenDim};
-  const Material shell{ink::replaceLight, ink::replaceLight, ink::replaceDark};
+  const Material shell{ink::midRed, ink::redShadow, ink::shadow_brown};
   const Material spike{ink::white, ink::highlightBeige, ink::lightBeige};
   const double step = frame == 0 ? 1.0 : -1.0;
   std::vector<BodyPart> parts;
@@ -34,7 +34,7 @@ std::vector<BodyPart> snappingTurtle(int frame) {
     }
   parts.push_back(stick({-4.4, 0, 2.4}, {-5.8, 0, 1.4}, 0.6, skin));  // a pointed tail
   parts.push_back(ball({0, 0, 3.0}, {5.2, 4.8, 3.8}, shell));
-  parts.push_back(ball({0, 0, 1.6}, {5.4, 5.0, 0.8}, Material{ink::highlightBeige, ink::lightBeige, ink::redShadow}));
+  parts.push_back(ball({0, 0, 1.6}, {5.4, 5.0, 0.8}, Material{ink::swop_yellow, ink::swop_yellowMid, ink::swop_yellowDim}));
   for (int ridge = -1; ridge <= 1; ++ridge)
     parts.push_back(stick({ridge * 2.6, 0, 5.6}, {ridge * 2.6, 0, 8.2}, 0.9, spike));
   for (const double side : kFlanks)

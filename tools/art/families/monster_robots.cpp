@@ -30,11 +30,12 @@ const Material kBlack = flat(ink::pureBlack);
 const Material kRobotSteel{ink::lightGrey, ink::midGrey, ink::shadow_greyBlue};
 const Material kDimEye{ink::lightBeige, ink::midRed, ink::redShadow};
 
-// The pepper-pot: a round skirt studded with rows of bumps under a slatted collar, a dome with
-// an eye on a stalk, a prodder and a gun. Between the frames the eye and the dome's lamps flare
-// and the gun jerks back. The dark one, for dimmed rooms, is gunmetal with only its eye lit.
+// The pepper-pot: a bronze skirt studded with rows of bumps under a slatted collar, a dome in
+// the room's hue with an eye on a stalk, a prodder and a gun. Between the frames the eye and the
+// dome's lamps flare and the gun jerks back. The dark one, for dimmed rooms, is gunmetal with
+// only its eye lit. The skirt keeps its own colour so the robot stands out from the floor.
 std::vector<BodyPart> pepperPot(int frame, bool dark) {
-  const Material body = dark ? kGunmetal : kHueBody;
+  const Material body = dark ? kGunmetal : Material{ink::highlightBeige, ink::swop_yellowMid, ink::swop_yellowDim};
   const Material trim = dark ? Material{ink::shadow_greyBlue, ink::shadow, ink::pureBlack} : kRobotSteel;
   const bool flare = frame == 1;
   std::vector<BodyPart> parts;
@@ -49,7 +50,7 @@ std::vector<BodyPart> pepperPot(int frame, bool dark) {
     }
   parts.push_back(ball({0, 0, 7.4}, {4.0, 4.0, 1.4}, trim));
   parts.push_back(painted(ball({0, 0, 7.2}, {4.2, 4.2, 0.5}, kBlack)));  // its grille
-  parts.push_back(ball({0, 0, 8.6}, {3.2, 3.2, 3.2}, dark ? trim : kChrome));
+  parts.push_back(ball({0, 0, 8.6}, {3.2, 3.2, 3.2}, dark ? trim : kHueBody));
   for (const double side : kSides)
     parts.push_back(ball({0.4, 2.7 * side, 10.4}, {0.9, 0.9, 1.0}, flare ? kRedGlow : kDimLamp));
   // The eye on its stalk.
