@@ -99,25 +99,28 @@ VoxelModel volcano(int phase, bool lit) {
   return model;
 }
 
-// A hush puppy: a sad-eyed brown pup asleep on a round blue cushion that fills its block.
+// A hush puppy: a white pup with a brown saddle, asleep on a round blue cushion that fills its
+// block, its sad face and floppy ears turned to the viewer.
 VoxelModel hushPuppy() {
   const Material cushion{ink::pastelBlue, ink::metallicBlue, ink::shadow_blue};
   const Material piping{ink::swop_yellow, ink::swop_yellowMid, ink::swop_yellowDim};
-  const Material fur{ink::highlightBeige, ink::lightBeige, ink::redShadow};
+  const Material fur{ink::white, ink::lightGrey, ink::midGrey};
+  const Material saddle{ink::lightBeige, ink::redShadow, ink::shadow_brown};
   const Material ear{ink::redShadow, ink::shadow_brown, ink::pureBlack};
   VoxelModel model = dangerModel();
   model.fillCylinder(kDangerMiddle, kDangerMiddle, 7.8, 7.8, 0, 5, cushion);
   model.paint({0, 0, 4, kDangerSide, kDangerSide, 5}, piping);
   model.paint({1, 1, 4, kDangerSide - 1, kDangerSide - 1, 5}, cushion);
-  model.fillEllipsoid(9, 8.5, 7, 4.5, 4, 3, fur);             // body curled up
-  model.fillEllipsoid(4.5, 6, 7.5, 2.8, 2.8, 2.6, fur);      // head
-  model.fillEllipsoid(2.2, 6, 7, 1.4, 1.6, 1.2, fur);        // muzzle
-  model.fillEllipsoid(4.5, 3.2, 7.5, 1.2, 0.8, 2.4, ear);    // drooping ears
-  model.fillEllipsoid(4.5, 8.8, 7.5, 1.2, 0.8, 2.4, ear);
-  model.set(1, 6, 7, flat(ink::pureBlack));                  // nose
-  model.paint({3, 4, 8, 4, 5, 9}, flat(ink::pureBlack));      // closed eyes
-  model.paint({3, 7, 8, 4, 8, 9}, flat(ink::pureBlack));
-  fillRod(model, {12.5, 11, 6}, {13.5, 5, 6}, 0.9, 0.7, fur);  // tail tucked round
+  model.fillEllipsoid(9.5, 9.5, 7, 4.6, 4.6, 2.8, fur);                       // body curled up
+  model.paint({8, 8, 8, 14, 13, kItemHeight}, saddle);
+  fillRod(model, {13.5, 11, 6}, {12, 14, 6.5}, 0.9, 0.7, fur);                // tail tucked round
+  model.fillEllipsoid(5, 5, 8, 3.0, 3.0, 2.6, fur);                           // head
+  model.fillEllipsoid(3.2, 3.2, 7.2, 1.6, 1.6, 1.3, fur);                     // muzzle
+  model.fillEllipsoid(7.4, 2.6, 7.6, 1.2, 1.2, 2.3, ear);                     // floppy ears
+  model.fillEllipsoid(2.6, 7.4, 7.6, 1.2, 1.2, 2.3, ear);
+  model.paint({1, 1, 7, 3, 3, 9}, flat(ink::pureBlack));                      // nose
+  model.paint({2, 4, 9, 4, 5, 10}, flat(ink::pureBlack));                     // closed eyes
+  model.paint({4, 2, 9, 5, 4, 10}, flat(ink::pureBlack));
   return model;
 }
 
