@@ -127,8 +127,9 @@ std::vector<BodyPart> chargingElephant() {
   return parts;
 }
 
-// The skier: a blue-skinned zozo gone bad in a ski suit, on two long skis, goggles over a toothy grin, a bobble hat and poles
-// planted either side. The starred one wears a tall striped hat on top.
+// The skier: a blue-skinned zozo gone bad in a ski suit, on two long skis, glaring over a toothy
+// grin, goggles pushed up under a bobble hat and poles planted either side. The starred one wears
+// a tall striped hat.
 struct SkierColours {
   Material body;
   Material gear;
@@ -137,7 +138,7 @@ struct SkierColours {
 
 std::vector<BodyPart> skier(const SkierColours& colours, bool tallHat) {
   const Material pole{ink::lightGrey, ink::midGrey, ink::shadow};
-  const Material lens{ink::white, ink::pureBlack, ink::pureBlack};
+  const Material lens{ink::swop_cyan, ink::swop_cyanMid, ink::swop_cyanDim};
   std::vector<BodyPart> parts;
   for (const double side : kFlanks) {
     parts.push_back(stick({-4.6, 1.8 * side, 0.6}, {5.2, 1.8 * side, 0.6}, 0.6, colours.gear));
@@ -149,28 +150,32 @@ std::vector<BodyPart> skier(const SkierColours& colours, bool tallHat) {
     parts.push_back(stick({0.6, 3.2 * side, 6.0}, {1.8, 4.6 * side, 4.2}, 0.6, colours.body));
     parts.push_back(stick({1.8, 4.6 * side, 5.0}, {0.8, 4.8 * side, 0.2}, 0.35, pole));
   }
-  parts.push_back(ball({0.4, 0, 10.4}, {3.2, 3.4, 3.0}, kZozoSkin));
-  parts.push_back(painted(stick({3.2, -2.2, 11.2}, {3.2, 2.2, 11.2}, 1.0, lens)));  // goggles
-  parts.push_back(painted(ball({3.6, 0, 8.8}, {0.5, 1.8, 0.6}, kBeastBlack)));
-  for (const double tooth : {-1.0, 0.0, 1.0}) parts.push_back(painted(ball({3.8, tooth, 9.0}, {0.3, 0.3, 0.3}, kFang)));
-  parts.push_back(ball({0, 0, 12.6}, {2.8, 3.0, 1.6}, colours.gear));
-  parts.push_back(painted(ball({0.4, 0, 11.6}, {3.4, 3.6, 0.6}, colours.trim)));  // the hat's brim
+  parts.push_back(ball({0.6, 0, 10.2}, {3.4, 3.6, 3.0}, kZozoSkin));
+  parts.push_back(ball({0.2, 0, 13.2}, {2.8, 3.0, 1.6}, colours.gear));
+  parts.push_back(painted(ball({0.6, 0, 12.4}, {3.4, 3.6, 0.6}, colours.trim)));  // the hat's brim
+  parts.push_back(painted(stick({3.0, -2.2, 12.4}, {3.0, 2.2, 12.4}, 0.7, lens)));  // goggles pushed up
+  for (const double side : kFlanks) {
+    parts.push_back(painted(ball({3.4, 1.4 * side, 10.4}, {1.4, 1.1, 1.2}, kBeastEyeWhite)));
+    parts.push_back(painted(ball({4.0, 1.2 * side, 10.2}, {1.2, 0.6, 0.8}, kBeastBlack)));
+  }
+  parts.push_back(painted(ball({3.8, 0, 8.4}, {0.5, 1.8, 0.6}, kBeastBlack)));
+  for (const double tooth : {-1.0, 0.0, 1.0}) parts.push_back(painted(ball({4.0, tooth, 8.6}, {0.3, 0.3, 0.3}, kFang)));
   if (!tallHat) {
-    parts.push_back(ball({-0.4, 0, 14.6}, {1.3, 1.3, 1.3}, colours.trim));
+    parts.push_back(ball({-0.2, 0, 15.2}, {1.2, 1.2, 1.2}, colours.trim));
     return parts;
   }
   for (int band = 0; band < 4; ++band)
-    parts.push_back(stick({-0.2, 0, 13.2 + band * 1.6}, {-0.2, 0, 14.0 + band * 1.6}, 2.0,
+    parts.push_back(stick({-0.2, 0, 13.6 + band * 1.6}, {-0.2, 0, 14.4 + band * 1.6}, 2.0,
                           band % 2 == 0 ? colours.gear : colours.trim));
-  parts.push_back(ball({-0.2, 0, 19.8}, {2.4, 2.4, 0.6}, Material{ink::pastelBlue, ink::metallicBlue, ink::shadow_blue}));
-  parts.push_back(painted(ball({1.6, 0, 16.4}, {0.6, 0.6, 0.6}, flat(ink::white))));  // a star
+  parts.push_back(ball({-0.2, 0, 20.2}, {2.4, 2.4, 0.6}, Material{ink::pastelBlue, ink::metallicBlue, ink::shadow_blue}));
+  parts.push_back(painted(ball({1.6, 0, 16.8}, {0.6, 0.6, 0.6}, flat(ink::white))));  // a star
   return parts;
 }
 
 const SkierColours kGreenAndPink{{ink::moss, ink::moss, ink::swop_greenDim},
                                  {ink::pink, ink::pink, ink::swop_magentaDim},
                                  {ink::white, ink::lightGrey, ink::midGrey}};
-const SkierColours kStarsAndStripes{{ink::pastelBlue, ink::metallicBlue, ink::shadow_blue},
+const SkierColours kStarsAndStripes{{ink::metallicBlue, ink::metallicBlue, ink::shadow_blue},
                                     {ink::midRed, ink::midRed, ink::redShadow},
                                     {ink::white, ink::lightGrey, ink::midGrey}};
 
