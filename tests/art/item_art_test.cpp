@@ -102,6 +102,32 @@ TEST(ItemArt, MasksCoverTheTopOfTheirItem) {
   }
 }
 
+// The barrier's sprite puts the barrier's corner at its pivot (6, 23); its mask is anchored at
+// the frame's bottom centre and lifted a pixel by the game. Where the two meet on screen, the
+// mask must cover the barrier's top, or shadows would miss the barrier or float beside it.
+TEST(ItemArt, TheBarrierMaskMeetsItsSpriteWhereTheGameLiftsIt) {
+  const RgbaImage barrier = itemPicture("barrier.d2");
+  const RgbaImage mask = itemPicture("shadowMask.barrier.d2");
+  const int shiftX = mask.width / 2 - 6;
+  const int shiftY = mask.height + 1 - 23;
+  // The barrier's top, and the mask's, over the columns both frames hold.
+  const auto topWithin = [](const RgbaImage& picture, int fromColumn, int toColumn) {
+    for (int y = 0; y < picture.height; ++y)
+      for (int x = fromColumn; x < toColumn; ++x)
+        if (picture.at(x, y).a != 0) return y;
+    return picture.height;
+  };
+  EXPECT_EQ(topWithin(mask, shiftX, mask.width), topWithin(barrier, 0, mask.width - shiftX) + shiftY);
+  const int row = topRow(barrier) + 1;
+  int seen = 0;
+  for (int x = 0; x + shiftX < mask.width; ++x) {
+    if (barrier.at(x, row).a == 0 || barrier.at(x, row) == Rgba{0, 0, 0, 255}) continue;
+    ++seen;
+    EXPECT_NE(mask.at(x + shiftX, row + shiftY).a, 0) << "column " << x;
+  }
+  EXPECT_GT(seen, 0);
+}
+
 // A thing drawn for each way it faces is one model turned: the picture for a facing and the one
 // for its mirror-image facing (which the game also shows mirrored at some camera turns) must
 // have mirror-image outlines, or the thing would jump as the camera turns.

@@ -16,7 +16,8 @@ constexpr int kBarrierLength = 15;
 constexpr int kBarrierDepth = 4;
 constexpr int kPostLength = 3;
 // The sprites' pivots sit at the barrier's corner nearest the viewer, so its long side fits the
-// frame; the mask and shadow are drawn for the frame's bottom centre, as the game places them.
+// frame; the mask and shadow are drawn for the frame's bottom centre, as the game places them,
+// which leaves the far end of a barrier's shadow and mask outside their frame.
 constexpr ArtSpec kAlongXSpec{24, 24, FramePivot{18, 23}};
 constexpr ArtSpec kAlongYSpec{24, 24, FramePivot{6, 23}};
 
@@ -47,6 +48,15 @@ VoxelModel fence(bool disappearing) {
 // The same barrier along x, seen as the mirror image of the one along y.
 VoxelModel fenceAlongX(bool disappearing) { return fence(disappearing).turnedQuarters(1).mirroredX(); }
 
+// The game lifts a barrier's mask a pixel, to meet its sprite drawn a pixel above the frame's
+// foot: the mask is drawn that pixel lower.
+Painter fenceTopMask() {
+  return [](const ArtSpec& spec) {
+    const ArtSpec lowered{spec.w, spec.h, FramePivot{spec.w / 2, spec.h + 1}};
+    return itemTopMask(fence(false))(lowered);
+  };
+}
+
 VoxelModel fenceFootprint() {
   VoxelModel footprint(kBarrierDepth, kBarrierLength, 1);
   footprint.fill({0, 0, 0, kBarrierDepth, kBarrierLength, 1}, flat(ink::kShadowInk));
@@ -61,7 +71,7 @@ void addBarrierArt(ArtBook& book) {
     book.add("barrier.d0" + form, kAlongXSpec, outlinedItem(fenceAlongX(disappearing)));
     book.add("barrier.d2" + form, kAlongYSpec, outlinedItem(fence(disappearing)));
   }
-  book.add("shadowMask.barrier.d2", kSmallItemSpec, itemTopMask(fence(false)));
+  book.add("shadowMask.barrier.d2", kSmallItemSpec, fenceTopMask());
   book.add("shadow.barrier.d2", kSmallItemSpec, itemFootprintShadow(fenceFootprint()));
 }
 
