@@ -34,7 +34,8 @@ std::vector<BodyPart> snappingTurtle(int frame) {
     }
   parts.push_back(stick({-4.4, 0, 2.4}, {-5.8, 0, 1.4}, 0.6, skin));  // a pointed tail
   parts.push_back(ball({0, 0, 3.0}, {5.2, 4.8, 3.8}, shell));
-  parts.push_back(ball({0, 0, 1.6}, {5.4, 5.0, 0.8}, Material{ink::swop_yellow, ink::swop_yellowMid, ink::swop_yellowDim}));
+  const Material belly{ink::swop_yellow, ink::swop_yellowMid, ink::swop_yellowDim};
+  parts.push_back(ball({0, 0, 1.6}, {5.4, 5.0, 0.8}, belly));
   for (int ridge = -1; ridge <= 1; ++ridge)
     parts.push_back(stick({ridge * 2.6, 0, 5.6}, {ridge * 2.6, 0, 8.2}, 0.9, spike));
   for (const double side : kFlanks)
@@ -81,7 +82,7 @@ std::vector<BodyPart> rotorWasp(int frame) {
 
 // The monkey's top half: hunched shoulders, long arms reaching out with big fists, a round
 // head with wide ears, a pale face and bared fangs under a scowl.
-std::vector<BodyPart> poundingMonkey() {
+std::vector<BodyPart> reachingMonkey() {
   const Material fur{ink::redShadow, ink::shadow_brown, ink::shadow};
   const Material face{ink::highlightBeige, ink::lightBeige, ink::redShadow};
   std::vector<BodyPart> parts;
@@ -167,7 +168,8 @@ std::vector<BodyPart> skier(const SkierColours& colours, bool tallHat) {
   for (int band = 0; band < 4; ++band)
     parts.push_back(stick({-0.2, 0, 13.6 + band * 1.6}, {-0.2, 0, 14.4 + band * 1.6}, 2.0,
                           band % 2 == 0 ? colours.gear : colours.trim));
-  parts.push_back(ball({-0.2, 0, 20.2}, {2.4, 2.4, 0.6}, Material{ink::pastelBlue, ink::metallicBlue, ink::shadow_blue}));
+  const Material crown{ink::pastelBlue, ink::metallicBlue, ink::shadow_blue};
+  parts.push_back(ball({-0.2, 0, 20.2}, {2.4, 2.4, 0.6}, crown));
   parts.push_back(painted(ball({1.6, 0, 16.8}, {0.6, 0.6, 0.6}, flat(ink::white))));  // a star
   return parts;
 }
@@ -200,12 +202,13 @@ void addBeastMonsterArt(ArtBook& book) {
   }
   addFacingMasks(book, "turtle", kMonsterSpec, snappingTurtle(0));
   addSequence(book, "helicopterBug", 4, rotorWasp, facingOfDirection(5));
-  addFourWay(book, "monkey", kMonsterSpec, poundingMonkey());
+  addFourWay(book, "monkey", kMonsterSpec, reachingMonkey());
   addFourWay(book, "elephant", kMonsterSpec, chargingElephant());
   addFourWay(book, "skiZozo.greenAndPink", kMonsterSpec, skier(kGreenAndPink, false));
   addFourWay(book, "skiZozo.starsAndStripes", kTallMonsterSpec, skier(kStarsAndStripes, true));
   for (const int direction : {2, 4})
-    book.add("shadowMask.skiZozo.d" + std::to_string(direction), kTallMonsterSpec, skierMask(facingOfDirection(direction)));
+    book.add("shadowMask.skiZozo.d" + std::to_string(direction), kTallMonsterSpec,
+             skierMask(facingOfDirection(direction)));
 }
 
 }  // namespace twinnel::art

@@ -105,7 +105,8 @@ Painter jetBlast(int frame) {
   const double length = frame == 0 ? 1.0 : 0.7;
   return [length](const ArtSpec& spec) {
     RgbaImage picture(spec.w, spec.h);
-    const std::vector<Bubble> smoke{{-5.5, 8.0, 2.8}, {5.5, 8.0, 2.8}, {0.0, 9.0, 3.0}, {-2.5, 6.5, 2.2}, {3.0, 6.5, 2.2}};
+    const std::vector<Bubble> smoke{
+        {-5.5, 8.0, 2.8}, {5.5, 8.0, 2.8}, {0.0, 9.0, 3.0}, {-2.5, 6.5, 2.2}, {3.0, 6.5, 2.2}};
     for (const Bubble& puff : drifted(smoke, 2 - length, 0, 2 - length)) drawBubble(picture, puff, kSmokeFilm);
     RgbaImage flames(spec.w, spec.h);
     for (const double side : {-3.5, 3.5})
@@ -156,7 +157,8 @@ Painter freezingCloud(int frame) {
     for (const auto& sparkle : sparkles[frame]) {
       const int x = sparkle[0];
       const int y = sparkle[1];
-      for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}) picture.set(x + dx, y + dy, ink::white);
+      for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+        picture.set(x + dx, y + dy, ink::white);
     }
     return picture;
   };
@@ -191,7 +193,8 @@ std::vector<BodyPart> guardian(int frame) {
 }
 
 void addFlatSequence(ArtBook& book, const std::string& name, int count, Painter (*frames)(int)) {
-  for (int frame = 0; frame < count; ++frame) book.add(name + "." + std::to_string(frame + 1), kMonsterSpec, frames(frame));
+  for (int frame = 0; frame < count; ++frame)
+    book.add(name + "." + std::to_string(frame + 1), kMonsterSpec, frames(frame));
 }
 
 Painter whitePuff(int frame) { return vanishingPuff(frame, kWhiteFilm); }

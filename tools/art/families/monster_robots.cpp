@@ -16,7 +16,7 @@ namespace {
 constexpr double kSides[] = {1.0, -1.0};  // the machine's left, then its right
 
 // Machines that do not turn face the camera: forward is towards the viewer, left is the
-// screen's left. The pepper-pot turns a little to its left, to show its eye on its stalk.
+// screen's left. The pepper-pot turns partway to the screen's left, showing its eye stalk side on.
 const double kFacingViewer = facingOfDirection(5);
 const double kPepperPotFacing = facingOfDirection(6) - 0.3;
 
@@ -104,7 +104,8 @@ std::vector<BodyPart> headlessBase(int lit) {
   for (int lamp = 1; lamp <= 4; ++lamp) {
     const double angle = (2.5 - lamp) * 0.6;  // from the screen's left round to its right
     const bool on = lit > 4 || lit == lamp;
-    parts.push_back(ball({5.0 * std::cos(angle), 5.0 * std::sin(angle), 4.8}, {1.1, 1.1, 1.1}, on ? kRedGlow : kDimLamp));
+    const BodyPoint where{5.0 * std::cos(angle), 5.0 * std::sin(angle), 4.8};
+    parts.push_back(ball(where, {1.1, 1.1, 1.1}, on ? kRedGlow : kDimLamp));
   }
   return parts;
 }
