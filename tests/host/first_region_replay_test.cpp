@@ -54,8 +54,8 @@ struct RouteEnd {
 };
 
 const RouteEnd kRouteEnds[] = {
-    {"zozo", "jail21", 10},
-    {"viroz", "jail21", 8},
+    {"zozo", "market1", 10},
+    {"viroz", "market1", 8},
 };
 
 TEST(FirstRegionReplay, EachCharacterEndsWhereTheRouteLeadsWithTheLivesItGathered) {
