@@ -41,40 +41,45 @@ const nlohmann::json& firstRegionEnd() {
   return dump;
 }
 
-// The character's own item in the room the dump holds it in.
-const nlohmann::json& characterState(const std::string& character) {
-  const nlohmann::json& room = firstRegionEnd().at("gameState").at("characterRooms").at(character);
-  return room.at("items").at(character).at("state");
+const nlohmann::json& endState() { return firstRegionEnd().at("gameState"); }
+
+// Joined, both characters' records live on in Twinnel's item.
+const nlohmann::json& twinnelState() {
+  return endState().at("characterRooms").at("twinnel").at("items").at("twinnel").at("state");
 }
 
-struct RouteEnd {
+TEST(FirstRegionReplay, BothCharactersEndJoinedInTheMarket) {
+  const nlohmann::json& rooms = endState().at("characterRooms");
+  EXPECT_EQ(rooms.size(), 1u);
+  EXPECT_EQ(rooms.at("twinnel").at("id"), "market1");
+  EXPECT_EQ(endState().at("currentCharacterName"), "twinnel");
+}
+
+struct LivesAtTheEnd {
   std::string character;
-  std::string room;
   int lives = 0;
 };
 
-const RouteEnd kRouteEnds[] = {
-    {"zozo", "market1", 10},
-    {"viroz", "market1", 8},
+// None lost on the way; Zide picks up the pair of extra lives on the drain's stepping stone.
+const LivesAtTheEnd kLivesAtTheEnd[] = {
+    {"zozo", 10},
+    {"viroz", 8},
 };
 
-TEST(FirstRegionReplay, EachCharacterEndsWhereTheRouteLeadsWithTheLivesItGathered) {
-  for (const RouteEnd& end : kRouteEnds) {
+TEST(FirstRegionReplay, EachCharacterEndsWithTheLivesTheRouteGathers) {
+  for (const LivesAtTheEnd& end : kLivesAtTheEnd) {
     SCOPED_TRACE(end.character);
-    EXPECT_EQ(firstRegionEnd().at("gameState").at("characterRooms").at(end.character).at("id"), end.room);
-    EXPECT_EQ(characterState(end.character).at(end.character).at("lives"), end.lives);
+    EXPECT_EQ(twinnelState().at(end.character).at("lives"), end.lives);
   }
 }
 
 TEST(FirstRegionReplay, ZideCarriesTheHooterAndHasDoughnutsLeft) {
-  const nlohmann::json& zide = characterState("zozo").at("zozo");
+  const nlohmann::json& zide = twinnelState().at("zozo");
   EXPECT_TRUE(zide.at("hasHooter").get<bool>());
   EXPECT_GT(zide.at("doughnuts").get<int>(), 0);
 }
 
-TEST(FirstRegionReplay, ZevurCarriesTheBag) {
-  EXPECT_TRUE(characterState("viroz").at("viroz").at("hasBag").get<bool>());
-}
+TEST(FirstRegionReplay, ZevurCarriesTheBag) { EXPECT_TRUE(twinnelState().at("viroz").at("hasBag").get<bool>()); }
 
 }  // namespace
 }  // namespace twinnel::host
