@@ -43,5 +43,40 @@ void BM_RoomSheetRebuild(benchmark::State& state) {
 }
 BENCHMARK(BM_RoomSheetRebuild)->Unit(benchmark::kMillisecond);
 
+// The rebuild's two halves: making and sending the colour tables (no group drawn), and drawing
+// the groups (through no tables), so a slow rebuild shows which half to look at.
+void BM_RoomSheetTables(benchmark::State& state) {
+  ensureGlContext();
+  const GlTexture loaded(1024, 1024);
+  GlSheetRecolourer recolourer;
+  for (auto _ : state) {
+    RoomSheetPlan plan = planRoomSheet(korvelSheet(), kBusiestLook);
+    plan.groups.clear();
+    benchmark::DoNotOptimize(recolourer.draw(loaded.ref(), plan));
+    glFinish();
+  }
+}
+BENCHMARK(BM_RoomSheetTables)->Unit(benchmark::kMillisecond);
+
+void BM_RoomSheetGroups(benchmark::State& state) {
+  ensureGlContext();
+  const GlTexture loaded(1024, 1024);
+  GlSheetRecolourer recolourer;
+  RoomSheetPlan plan = planRoomSheet(korvelSheet(), kBusiestLook);
+  plan.luts.clear();
+  double pixels = 0;
+  for (PlannedGroup& group : plan.groups) {
+    group.luts.clear();
+    for (const PlacedRect& rect : group.rects) pixels += rect.w * rect.h;
+  }
+  state.counters["groups"] = static_cast<double>(plan.groups.size());
+  state.counters["pixels"] = pixels;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(recolourer.draw(loaded.ref(), plan));
+    glFinish();
+  }
+}
+BENCHMARK(BM_RoomSheetGroups)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace twinnel::render

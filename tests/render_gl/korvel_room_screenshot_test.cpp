@@ -219,8 +219,8 @@ size 5 5
 door left 2 z=1 -> magenta
 door away 1 z=2 -> white
 )"}),
-    [](const ::testing::TestParamInfo<RoomPicture>& info) {
-      std::string name(info.param.name);
+    [](const ::testing::TestParamInfo<RoomPicture>& testCase) {
+      std::string name(testCase.param.name);
       std::erase(name, '-');
       return name;
     });

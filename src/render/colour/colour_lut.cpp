@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace twinnel::render {
 
@@ -25,7 +27,8 @@ std::uint8_t scaledChannel(std::uint8_t channel, double brightness) {
   return static_cast<std::uint8_t>(std::floor(channel / 255.0 * brightness * 255.0 + 1e-9));
 }
 
-void writeNearSource(RgbaImage& lut, const ColourSwop& swop, double brightness) {
+// Notes in `written` each cell it sets first, so only those need a second look.
+void writeNearSource(RgbaImage& lut, const ColourSwop& swop, double brightness, std::vector<LutCell>& written) {
   const std::array<double, 3> centre{swop.from.r / 255.0 * brightness * 63.0, swop.from.g / 255.0 * brightness * 63.0,
                                      swop.from.b / 255.0 * brightness * 63.0};
   const Rgba target{scaledChannel(swop.to.r, brightness), scaledChannel(swop.to.g, brightness),
@@ -42,7 +45,9 @@ void writeNearSource(RgbaImage& lut, const ColourSwop& swop, double brightness) 
         const double distance = std::hypot(red - centre[0], green - centre[1], blue - centre[2]);
         const auto weight = static_cast<std::uint8_t>(std::max(1.0, std::floor(255.0 - distance / 1.732 * 254.0)));
         const LutCell cell = cellOfSteps(red, green, blue);
-        if (lut.at(cell.x, cell.y).a < weight) lut.set(cell.x, cell.y, {target.r, target.g, target.b, weight});
+        const std::uint8_t was = lut.at(cell.x, cell.y).a;
+        if (was == 0) written.push_back(cell);
+        if (was < weight) lut.set(cell.x, cell.y, {target.r, target.g, target.b, weight});
       }
     }
   }
@@ -70,19 +75,61 @@ std::size_t nearestKey(const SwopMap& swops, int red, int green, int blue) {
   return nearest;
 }
 
+// The cells set are noted in `written`, so only they need a second look.
+RgbaImage sparseLut(const SwopMap& swops, std::vector<LutCell>& written) {
+  RgbaImage lut(kLutSize, kLutSize);
+  for (const double brightness : kSparseBrightnesses) {
+    for (const ColourSwop& swop : swops.swops()) writeNearSource(lut, swop, brightness, written);
+  }
+  for (const LutCell& cell : written) {
+    Rgba colour = lut.at(cell.x, cell.y);
+    colour.a = 255;
+    lut.set(cell.x, cell.y, colour);
+  }
+  return lut;
+}
+
+// One patch per blue slice with cells: their bounds within its 64 x 64 tile.
+std::vector<LutPatch> slicePatches(const std::vector<LutCell>& written) {
+  constexpr int kSlices = kLutSteps;
+  std::array<LutPatch, kSlices> bounds{};
+  std::array<bool, kSlices> used{};
+  for (const LutCell& cell : written) {
+    const auto slice = static_cast<std::size_t>((cell.y / kLutSteps) * 8 + cell.x / kLutSteps);
+    LutPatch& patch = bounds[slice];
+    if (!used[slice]) {
+      patch = {cell.x, cell.y, 1, 1};
+      used[slice] = true;
+      continue;
+    }
+    const int right = std::max(patch.x + patch.w, cell.x + 1);
+    const int bottom = std::max(patch.y + patch.h, cell.y + 1);
+    patch.x = std::min(patch.x, cell.x);
+    patch.y = std::min(patch.y, cell.y);
+    patch.w = right - patch.x;
+    patch.h = bottom - patch.y;
+  }
+  std::vector<LutPatch> patches;
+  for (std::size_t slice = 0; slice < bounds.size(); ++slice) {
+    if (used[slice]) patches.push_back(bounds[slice]);
+  }
+  return patches;
+}
+
 }  // namespace
+
+PatchedLut lutFor(const LutSpec& spec) {
+  if (spec.kind == LutKind::voronoi) return {voronoiLut(spec.swops), {{0, 0, kLutSize, kLutSize}}};
+  std::vector<LutCell> written;
+  RgbaImage image = sparseLut(spec.swops, written);
+  return {std::move(image), slicePatches(written)};
+}
 
 LutCell lutCellOf(Rgba colour) { return cellOfSteps(quantised(colour.r), quantised(colour.g), quantised(colour.b)); }
 
 RgbaImage sparseLut(const SwopMap& swops) {
-  RgbaImage lut(kLutSize, kLutSize);
-  for (const double brightness : kSparseBrightnesses) {
-    for (const ColourSwop& swop : swops.swops()) writeNearSource(lut, swop, brightness);
-  }
-  for (std::size_t alpha = 3; alpha < lut.pixels.size(); alpha += 4) {
-    if (lut.pixels[alpha] != 0) lut.pixels[alpha] = 255;
-  }
-  return lut;
+  std::vector<LutCell> written;
+  return sparseLut(swops, written);
 }
 
 // Nearest-key regions are convex, so when a cell some steps along red has the same nearest key,

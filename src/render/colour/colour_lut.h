@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "render/colour/sheet_groups.h"
 #include "render/colour/swop_map.h"
 #include "render/image/rgba_image.h"
 
@@ -24,6 +27,24 @@ RgbaImage sparseLut(const SwopMap& swops);
 
 // Every colour to the target of its nearest source (the first on ties): the whole cube is opaque.
 RgbaImage voronoiLut(const SwopMap& swops);
+
+// A rectangle of a table's picture that holds set cells.
+struct LutPatch {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+};
+
+// A table and where its set cells lie; everything outside the patches is transparent.
+struct PatchedLut {
+  RgbaImage image;
+  std::vector<LutPatch> patches;
+};
+
+// The table a spec asks for. A sparse table's patches are the bounds of its cells in each of the
+// cube's blue slices that has any: a few small rectangles, all that needs sending to the GPU.
+PatchedLut lutFor(const LutSpec& spec);
 
 // A pixel through the table as the recolouring shader does it: only opaque pixels on set cells
 // change, keeping their alpha.

@@ -53,10 +53,6 @@ void main() {
 }
 )";
 
-GlTexture lutTexture(const LutSpec& lut) {
-  return GlTexture(lut.kind == LutKind::voronoi ? voronoiLut(lut.swops) : sparseLut(lut.swops));
-}
-
 void appendRect(std::vector<float>& vertices, const PlacedRect& rect) {
   const auto corner = [&](int dx, int dy) {
     vertices.insert(vertices.end(), {static_cast<float>(rect.x + dx), static_cast<float>(rect.y + dy),
@@ -131,36 +127,57 @@ TextureRef GlSheetRecolourer::draw(const TextureRef& loaded, const RoomSheetPlan
   if (!target_ || target_->width() != plan.width || target_->height() != plan.height) {
     target_ = std::make_unique<GlTexture>(plan.width, plan.height);
   }
-  // The tables live only while the sheet is drawn.
-  std::vector<GlTexture> luts;
-  luts.reserve(plan.luts.size());
-  for (const LutSpec& lut : plan.luts) luts.push_back(lutTexture(lut));
+  glDisable(GL_BLEND);
+  glDisable(GL_STENCIL_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 0);
+  fillLuts(plan.luts);
 
   const RecolourFramebuffer framebuffer(*target_);
   glViewport(0, 0, plan.width, plan.height);
-  glDisable(GL_BLEND);
-  glDisable(GL_STENCIL_TEST);
-  glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
   glUseProgram(program_.name());
   glUniform2f(program_.uniform("targetSize"), static_cast<float>(plan.width), static_cast<float>(plan.height));
   glUniform1f(program_.uniform("rowDirection"), 1.0f);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, loaded.id);
-  for (const PlannedGroup& group : plan.groups) drawGroup(group, luts);
+  for (const PlannedGroup& group : plan.groups) drawGroup(group);
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_BLEND);
   return target_->ref();
 }
 
-void GlSheetRecolourer::drawGroup(const PlannedGroup& group, const std::vector<GlTexture>& luts) {
+void GlSheetRecolourer::fillLuts(const std::vector<LutSpec>& specs) {
+  while (luts_.size() < specs.size()) luts_.emplace_back(kLutSize, kLutSize);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, kLutSize);
+  for (std::size_t index = 0; index < specs.size(); ++index) {
+    const PatchedLut lut = lutFor(specs[index]);
+    {
+      const RecolourFramebuffer clearing(luts_[index]);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBindTexture(GL_TEXTURE_2D, luts_[index].name());
+    for (const LutPatch& patch : lut.patches) {
+      glPixelStorei(GL_UNPACK_SKIP_PIXELS, patch.x);
+      glPixelStorei(GL_UNPACK_SKIP_ROWS, patch.y);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.w, patch.h, GL_RGBA, GL_UNSIGNED_BYTE,
+                      lut.image.pixels.data());
+    }
+  }
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+void GlSheetRecolourer::drawGroup(const PlannedGroup& group) {
   if (group.luts.size() > kMaxGroupLuts) {
     throw Error("a group of the room sheet has " + std::to_string(group.luts.size()) + " colour tables, more than " +
                 std::to_string(kMaxGroupLuts));
   }
   for (std::size_t slot = 0; slot < group.luts.size(); ++slot) {
     glActiveTexture(static_cast<GLenum>(GL_TEXTURE1 + slot));
-    glBindTexture(GL_TEXTURE_2D, luts[group.luts[slot]].name());
+    glBindTexture(GL_TEXTURE_2D, luts_[group.luts[slot]].name());
   }
   glUniform1i(program_.uniform("lutCount"), static_cast<GLint>(group.luts.size()));
   glUniform1i(program_.uniform("hardening"), static_cast<GLint>(group.hardening));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "render/gl/gl_program.h"
 #include "render/gl/gl_texture.h"
@@ -19,15 +20,22 @@ class GlSheetRecolourer final : public SheetRecolourer {
   GlSheetRecolourer& operator=(const GlSheetRecolourer&) = delete;
 
   TextureRef draw(const TextureRef& loaded, const RoomSheetPlan& plan) override;
-  void contextLost() override { target_.reset(); }
+  void contextLost() override {
+    target_.reset();
+    luts_.clear();
+  }
 
  private:
-  void drawGroup(const PlannedGroup& group, const std::vector<GlTexture>& luts);
+  void fillLuts(const std::vector<LutSpec>& specs);
+  void drawGroup(const PlannedGroup& group);
 
   GlProgram program_;
   std::uint32_t vertexArray_ = 0;
   std::uint32_t vertexBuffer_ = 0;
   std::unique_ptr<GlTexture> target_;  // reused between rooms of one size
+  // The colour tables, reused between rooms: each is cleared and only its set cells sent anew,
+  // as sending whole tables took longer than drawing the sheet.
+  std::vector<GlTexture> luts_;
 };
 
 }  // namespace twinnel::render

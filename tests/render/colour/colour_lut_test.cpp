@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "render/colour/palettes.h"
 
 namespace twinnel::render {
@@ -107,6 +111,52 @@ TEST(LutCell, LaysBlueOutInTilesOfRedAndGreen) {
   EXPECT_EQ(white.x, 7 * 64 + 63);
   EXPECT_EQ(white.y, 7 * 64 + 63);
 }
+
+bool insideSomePatch(const std::vector<LutPatch>& patches, int x, int y) {
+  for (const LutPatch& patch : patches) {
+    if (x >= patch.x && x < patch.x + patch.w && y >= patch.y && y < patch.y + patch.h) return true;
+  }
+  return false;
+}
+
+struct PatchRow {
+  std::string_view name;
+  LutSpec spec;
+  std::size_t mostPatches;
+};
+
+class LutPatches : public ::testing::TestWithParam<PatchRow> {};
+
+TEST(NearestKeyLutPatches, AreTheWholeCube) {
+  const PatchedLut lut = lutFor({LutKind::voronoi, cyanKeys()});
+  EXPECT_EQ(lut.image.pixels, voronoiLut(cyanKeys()).pixels);
+  ASSERT_EQ(lut.patches.size(), 1u);
+  EXPECT_EQ(lut.patches[0].w, kLutSize);
+  EXPECT_EQ(lut.patches[0].h, kLutSize);
+}
+
+TEST_P(LutPatches, HoldEverySetCellWithinOneBlueSliceEach) {
+  const PatchedLut lut = lutFor(GetParam().spec);
+  EXPECT_EQ(lut.image.pixels, sparseLut(GetParam().spec.swops).pixels);
+  EXPECT_LE(lut.patches.size(), GetParam().mostPatches);
+  for (const LutPatch& patch : lut.patches) {
+    EXPECT_EQ(patch.x / 64, (patch.x + patch.w - 1) / 64);
+    EXPECT_EQ(patch.y / 64, (patch.y + patch.h - 1) / 64);
+  }
+  for (int y = 0; y < kLutSize; ++y) {
+    for (int x = 0; x < kLutSize; ++x) {
+      if (lut.image.at(x, y).a != 0) {
+        ASSERT_TRUE(insideSomePatch(lut.patches, x, y)) << x << ", " << y;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, LutPatches,
+    ::testing::Values(PatchRow{"cyanKeys", {LutKind::sparse, cyanKeys()}, 64},
+                      PatchRow{"nothingToSwap", {LutKind::sparse, SwopMap{}}, 0}),
+    [](const ::testing::TestParamInfo<PatchRow>& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace twinnel::render
