@@ -100,7 +100,7 @@ TEST(CharacterArt, BlinkingClosesOnlyTheEyes) {
       if (!poses.blinking || !poses.standing) continue;
       const std::string standing = poses.standing->ownFrame()
                                        ? heroFrame(hero, "standing", d)
-                                       : heroFrame(hero, "walking", d, "." + std::to_string(poses.standing->walkingFrame));
+                                       : heroFrame(hero, "walking", d) + '.' + std::to_string(poses.standing->walkingFrame);
       const auto changed = heroPixelsDiffering(heroPicture(standing), heroPicture(heroFrame(hero, "blinking", d)), false);
       ASSERT_FALSE(changed.empty()) << hero << " facing " << d << " does not blink";
       int left = 99, right = -99, top = 99, bottom = -99;

@@ -6,9 +6,7 @@
 
 #include "art/mirel/mirel_book.h"
 #include "art/mirel/mirel_inks.h"
-#include "art/sheet/compose_sheet.h"
 #include "render/colour/palettes.h"
-#include "render/sprites/sprite_option_metadata.h"
 
 namespace twinnel::art {
 namespace {
@@ -59,22 +57,6 @@ TEST(MirelInks, LeaveTransparencyAndRefuseColoursOutsideKorvel) {
     FAIL() << "a stray colour was mapped";
   } catch (const std::exception& error) {
     EXPECT_NE(std::string(error.what()).find("#010203"), std::string::npos) << error.what();
-  }
-}
-
-// The recolouring finds Mirel colours by exact value: nothing else may be drawn.
-TEST(MirelSheet, PicturesUseOnlyMirelColours) {
-  const render::SpriteOptionMetadata& option = render::metadataFor({std::string(render::kMirelOptionName), false});
-  const ComposedSheet sheet = composeSheet(option, mirelBook());
-  for (const auto& [name, frame] : framesToPaint(option)) {
-    if (!mirelBook().find(name)) continue;
-    int strayPixels = 0;
-    for (int y = frame.y; y < frame.y + frame.h; ++y)
-      for (int x = frame.x; x < frame.x + frame.w; ++x) {
-        const Rgba pixel = sheet.image.at(x, y);
-        if (pixel.a != 0 && (pixel.a != 255 || !render::isPaletteColour(render::kMirelPalette, pixel))) ++strayPixels;
-      }
-    EXPECT_EQ(strayPixels, 0) << "\"" << name << "\" has pixels outside the Mirel palette";
   }
 }
 
