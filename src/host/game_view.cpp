@@ -16,6 +16,7 @@
 #include "render/sprites/sprite_option_metadata.h"
 #include "render/text/bitmap_font_source.h"
 #include "render/text/game_font_path.h"
+#include "world/catalogue/named_enum.h"
 #include "world/error.h"
 
 namespace twinnel::host {
@@ -63,6 +64,19 @@ class AssetSpriteImageFiles final : public render::SpriteImageFiles {
   const world::AssetSource& assets_;
   const render::BitmapFont& font_;
 };
+
+// Door frames show the hue of the room they lead to, as the campaign describes it.
+render::RoomHueLookup campaignHues(const world::Campaign& campaign) {
+  return [&campaign](std::string_view roomId) -> std::optional<world::Hue> {
+    const auto room = campaign.rooms.find(roomId);
+    if (room == campaign.rooms.end()) return std::nullopt;
+    const auto colour = room->second.find("color");
+    if (colour == room->second.end() || !colour->contains("hue") || !colour->at("hue").is_string()) {
+      return std::nullopt;
+    }
+    return world::parseName<world::Hue>(colour->at("hue").get<std::string>());
+  };
+}
 
 // Where the middle of the room's floor lands on screen, so the room can be centred.
 world::Xy roomCentreOnScreen(const world::LiveRoom& room, const world::Xy& angle) {
@@ -138,6 +152,8 @@ void GameView::showRoom(const sim::GameApi& game, const world::GameInPlay& gameI
   render::RoomViewSources sources{&gameInPlay, &settings_, {&textures_, &font_, floatingTextGradient_}};
   sources.currentCharacter = &game.gameState().currentCharacterName;
   sources.effectColours = render::effectColoursFor(look);
+  roomHues_ = campaignHues(game.campaign());
+  sources.roomHues = &roomHues_;
   roomView_ =
       std::make_unique<render::RoomView>(room, sheets_.spritesheetForCurrentRoom(), renderer_.solid(), angle, sources);
   shownRoom_ = &room;

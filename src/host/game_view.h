@@ -53,6 +53,7 @@ class GameView {
   render::SpriteOption option_;
   bool paused_ = false;
   std::vector<std::uint32_t> floatingTextGradient_;  // the room view's texts fade through it
+  render::RoomHueLookup roomHues_;                    // the room view's door frames read it
   std::unique_ptr<render::RoomView> roomView_;
   render::SceneNode noRoom_;
   DefaultSettingsLookup settings_;  // drawn while the character is between rooms
