@@ -22,6 +22,32 @@ struct PartReach {
   BodyPoint outward;
 };
 
+// A rounded box is the set of points within `rounding` of a smaller core box; its surface faces
+// away from the core, or, flat against a face, straight out of the face nearest to the point.
+PartReach reachOfBox(const BodyPart& part, const BodyPoint& p) {
+  const double offsets[] = {p.forward - part.from.forward, p.left - part.from.left, p.up - part.from.up};
+  const double halves[] = {part.radii.forward, part.radii.left, part.radii.up};
+  double outside[3] = {};
+  double outsideSquared = 0;
+  int nearestFace = 0;
+  double nearestGap = halves[0] - std::abs(offsets[0]);
+  for (int axis = 0; axis < 3; ++axis) {
+    const double core = std::max(halves[axis] - part.rounding, 0.0);
+    outside[axis] = std::copysign(std::max(std::abs(offsets[axis]) - core, 0.0), offsets[axis]);
+    outsideSquared += outside[axis] * outside[axis];
+    const double gap = halves[axis] - std::abs(offsets[axis]);
+    if (gap < nearestGap) {
+      nearestGap = gap;
+      nearestFace = axis;
+    }
+  }
+  const bool inside = nearestGap >= 0 && outsideSquared <= part.rounding * part.rounding;
+  if (outsideSquared > 0) return {inside, {outside[0], outside[1], outside[2]}};
+  BodyPoint face;
+  (nearestFace == 0 ? face.forward : nearestFace == 1 ? face.left : face.up) = std::copysign(1.0, offsets[nearestFace]);
+  return {inside, face};
+}
+
 PartReach reachOf(const BodyPart& part, const BodyPoint& p) {
   if (part.kind == BodyPart::Kind::ball) {
     const double f = (p.forward - part.from.forward) / part.radii.forward;
@@ -29,6 +55,7 @@ PartReach reachOf(const BodyPart& part, const BodyPoint& p) {
     const double u = (p.up - part.from.up) / part.radii.up;
     return {f * f + l * l + u * u <= 1, {f / part.radii.forward, l / part.radii.left, u / part.radii.up}};
   }
+  if (part.kind == BodyPart::Kind::box) return reachOfBox(part, p);
   // A capsule: the offset from the nearest point of its segment.
   const double df = part.to.forward - part.from.forward;
   const double dl = part.to.left - part.from.left;
@@ -84,11 +111,15 @@ VoxelModel sculptHero(const std::vector<BodyPart>& parts, double facing) {
 }  // namespace
 
 BodyPart ball(BodyPoint centre, BodyPoint radii, const Material& material) {
-  return {BodyPart::Kind::ball, centre, centre, radii, material, false};
+  return {BodyPart::Kind::ball, centre, centre, radii, material, false, 0};
 }
 
 BodyPart stick(BodyPoint from, BodyPoint to, double radius, const Material& material) {
-  return {BodyPart::Kind::stick, from, to, {radius, radius, radius}, material, false};
+  return {BodyPart::Kind::stick, from, to, {radius, radius, radius}, material, false, 0};
+}
+
+BodyPart box(BodyPoint centre, BodyPoint halfSize, double rounding, const Material& material) {
+  return {BodyPart::Kind::box, centre, centre, halfSize, material, false, rounding};
 }
 
 BodyPart painted(BodyPart part) {

@@ -20,17 +20,20 @@ struct BodyPoint {
 };
 
 struct BodyPart {
-  enum class Kind { ball, stick };
+  enum class Kind { ball, stick, box };
   Kind kind = Kind::ball;
-  BodyPoint from;   // a ball's centre, or where a stick starts
+  BodyPoint from;   // a ball's or a box's centre, or where a stick starts
   BodyPoint to;     // where a stick ends
-  BodyPoint radii;  // a ball's radius along each axis; a stick's radius is radii.forward
+  BodyPoint radii;  // a ball's radius or a box's half size along each axis; a stick's radius is radii.forward
   Material material;
   bool paintOnly = false;  // recolours the parts before it without adding to them: eyes, patches
+  double rounding = 0;     // how far in from a box's edges its rounding starts
 };
 
 BodyPart ball(BodyPoint centre, BodyPoint radii, const Material& material);
 BodyPart stick(BodyPoint from, BodyPoint to, double radius, const Material& material);
+// A block squared to the body, its edges rounded by `rounding` (0 for sharp): casings, screens.
+BodyPart box(BodyPoint centre, BodyPoint halfSize, double rounding, const Material& material);
 // The part as a patch of colour on what lies under it.
 BodyPart painted(BodyPart part);
 
