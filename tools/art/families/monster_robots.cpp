@@ -110,47 +110,56 @@ std::vector<BodyPart> headlessBase(int lit) {
   return parts;
 }
 
-// The joystick-steered robot: a round head with a screen for a face, two big lamp eyes and a
-// pair of aerials.
+// The joystick-steered robot: a boxy head on a short neck, its face a dark screen lit by two
+// square eyes and a grin, dials for ears and a pair of aerials. Its back is a panel of vents with
+// a cable running down to the neck, so it still reads as a machine from behind.
 std::vector<BodyPart> steeredRobot() {
-  const Material casing{ink::highlightBeige, ink::lightBeige, ink::redShadow};
-  const Material screen{ink::swop_cyanDim, ink::swop_cyanDim, ink::shadow};
-  const Material eye{ink::white, ink::swop_cyan, ink::swop_cyanMid};
+  const Material casing{ink::pastelBlue, ink::metallicBlue, ink::shadow_blue};
+  // The screen glows, so it keeps one colour whichever way it turns.
+  const Material screen = flat(ink::swop_cyanDim);
+  const Material eye = flat(ink::white);
   std::vector<BodyPart> parts;
-  parts.push_back(stick({0, 0, 0}, {0, 0, 2.4}, 1.6, kChrome));  // its neck
-  parts.push_back(ball({0, 0, 6.0}, {4.0, 4.6, 3.8}, casing));
-  parts.push_back(painted(ball({3.0, 0, 6.0}, {1.4, 3.6, 2.8}, screen)));
+  parts.push_back(stick({0, 0, 0}, {0, 0, 2.4}, 1.5, kGunmetal));  // its neck
+  parts.push_back(box({0, 0, 6.6}, {3.0, 4.2, 4.0}, 0.8, casing));
+  parts.push_back(painted(box({2.6, 0, 6.4}, {1.0, 3.4, 2.8}, 0.4, screen)));
   for (const double side : kSides) {
-    parts.push_back(ball({3.6, 1.6 * side, 6.6}, {0.9, 1.0, 1.1}, eye));
-    parts.push_back(stick({-0.4, 2.6 * side, 9.0}, {-0.8, 3.8 * side, 12.0}, 0.4, kChrome));
-    parts.push_back(ball({-0.8, 3.8 * side, 12.2}, {0.7, 0.7, 0.7}, kRedGlow));
-    parts.push_back(ball({0, 4.6 * side, 6.0}, {1.2, 0.6, 1.2}, kGunmetal));  // ear dials
+    parts.push_back(painted(box({2.6, 1.5 * side, 7.4}, {1.0, 0.8, 1.0}, 0, eye)));
+    parts.push_back(box({0, 4.6 * side, 6.6}, {1.4, 0.7, 1.4}, 0.6, kGunmetal));  // ear dials
+    parts.push_back(stick({-0.5, 2.5 * side, 10.0}, {-0.5, 2.5 * side, 12.5}, 0.5, kChrome));
+    parts.push_back(ball({-0.5, 2.5 * side, 13.0}, {0.8, 0.8, 0.8}, kRedGlow));
   }
-  parts.push_back(painted(ball({3.8, 0, 4.4}, {0.6, 1.6, 0.4}, kBlack)));  // a slot of a mouth
+  parts.push_back(painted(box({2.6, 0, 4.8}, {1.0, 1.8, 0.4}, 0, eye)));  // a grin
+  parts.push_back(painted(box({-2.6, 0, 6.8}, {1.0, 3.0, 2.6}, 0.4, kGunmetal)));  // the back panel
+  for (int vent = 0; vent < 3; ++vent)
+    parts.push_back(painted(box({-2.6, 0, 5.4 + vent * 1.4}, {1.0, 2.2, 0.3}, 0, kBlack)));
+  parts.push_back(stick({-3.4, -2.0, 4.6}, {-1.4, -1.2, 1.0}, 0.6, kBlack));  // its cable
   return parts;
 }
 
-// The computer: a hulking monitor leaning over the keyboard it thumps, a scowl on its glowing
-// screen.
+// The computer: a hulking old monitor over the keyboard it thumps, a scowl on its glowing screen
+// and the deep box of its tube behind, slotted with vents and trailing its cable.
 std::vector<BodyPart> angryComputer() {
-  const Material casing{ink::lightGrey, ink::midGrey, ink::shadow_greyBlue};
+  const Material casing{ink::white, ink::lightGrey, ink::midGrey};
+  const Material tube{ink::lightGrey, ink::midGrey, ink::shadow_greyBlue};
   const Material screen{ink::swop_cyan, ink::swop_cyan, ink::swop_cyanMid};
-    std::vector<BodyPart> parts;
-  parts.push_back(ball({3.0, 0, 1.4}, {2.6, 5.0, 1.2}, casing));  // the keyboard
-  for (int key = -2; key <= 2; ++key)
-    parts.push_back(painted(ball({3.6, key * 1.7, 2.4}, {0.6, 0.6, 0.4}, kRivet)));
-  parts.push_back(stick({-1.2, 0, 1.0}, {-0.8, 0, 4.0}, 1.6, kGunmetal));
-  parts.push_back(stick({-0.4, -2.4, 7.8}, {-0.4, 2.4, 7.8}, 3.4, casing));  // a deep old tube
-  parts.push_back(painted(ball({2.6, 0, 7.8}, {1.2, 4.6, 3.0}, screen)));
+  std::vector<BodyPart> parts;
+  parts.push_back(box({3.6, 0, 1.0}, {2.2, 4.6, 0.8}, 0.3, tube));  // the keyboard
+  for (const double row : {2.8, 4.4})
+    for (int key = -2; key <= 2; ++key)
+      parts.push_back(painted(box({row, key * 1.8, 1.8}, {0.4, 0.5, 0.2}, 0, kRivet)));
+  parts.push_back(stick({-0.6, 0, 1.0}, {-0.6, 0, 3.8}, 1.4, kGunmetal));
+  parts.push_back(box({-2.8, 0, 7.2}, {1.8, 3.6, 2.8}, 0.8, tube));  // the deep old tube
+  parts.push_back(box({0.6, 0, 7.6}, {2.2, 5.0, 3.8}, 0.6, casing));
+  parts.push_back(painted(box({2.8, 0, 7.8}, {0.5, 4.0, 2.9}, 0.4, screen)));
   for (int vent = 0; vent < 3; ++vent)
-    parts.push_back(painted(ball({-3.4, 0, 6.4 + vent * 1.6}, {0.8, 3.6, 0.35}, kRivet)));
+    parts.push_back(painted(box({-4.6, 0, 6.0 + vent * 1.2}, {0.5, 2.6, 0.3}, 0, kBlack)));
+  parts.push_back(stick({-4.4, -2.0, 5.6}, {-5.4, -3.0, 1.0}, 0.5, kBlack));  // its cable
   for (const double side : kSides) {
     parts.push_back(painted(stick({3.0, 0.6 * side, 10.0}, {3.0, 3.0 * side, 9.0}, 0.7, kBlack)));  // frowning brows
     parts.push_back(painted(ball({3.0, 1.8 * side, 8.2}, {1.2, 0.9, 0.9}, kRedGlow)));
   }
   parts.push_back(painted(stick({3.0, -2.0, 5.8}, {3.0, 2.0, 5.8}, 0.7, kBlack)));  // a gritted mouth
-  parts.push_back(stick({-1.6, -3.4, 11.0}, {-2.0, -4.0, 13.0}, 0.5, kRobotSteel));
-  parts.push_back(ball({-2.0, -4.0, 13.2}, {0.7, 0.7, 0.7}, kRedGlow));
+  parts.push_back(painted(ball({3.0, -4.2, 4.4}, {0.6, 0.5, 0.5}, kRedGlow)));     // its power lamp
   return parts;
 }
 
