@@ -1,43 +1,33 @@
-#include <algorithm>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "art/families/korvel_art.h"
+#include "art/art_pictures.h"
+#include "art/core/voxel_render.h"
 
 namespace twinnel::art {
 namespace {
 
-const ArtBook& architectureBook() {
-  static const ArtBook book = korvelArtBook();
-  return book;
-}
-
-RgbaImage paintedFrame(const std::string& name) {
-  const ArtEntry* entry = architectureBook().find(name);
-  if (entry == nullptr) throw std::runtime_error("no picture for " + name);
-  return entry->paint(entry->spec);
-}
-
-bool opaqueAt(const RgbaImage& picture, int x, int y) { return picture.contains(x, y) && picture.at(x, y).a != 0; }
+using testing::entryOf;
+using testing::opaqueAt;
+using testing::pictureOf;
+using testing::silhouetteMismatch;
 
 // Draws a picture onto a canvas with its pivot (or bottom centre, or the given anchor) at the
 // given point.
 void placeOnCanvas(RgbaImage& canvas, const std::string& name, int pointX, int pointY,
                    std::optional<ScreenPoint> anchorInPicture = std::nullopt) {
-  const ArtEntry* entry = architectureBook().find(name);
-  ASSERT_NE(entry, nullptr) << name;
-  const RgbaImage picture = entry->paint(entry->spec);
-  const ScreenPoint anchor = anchorInPicture.value_or(anchorOf(entry->spec));
+  const ArtEntry& entry = entryOf(name);
+  const RgbaImage picture = entry.paint(entry.spec);
+  const ScreenPoint anchor = anchorInPicture.value_or(anchorOf(entry.spec));
   const int left = pointX - static_cast<int>(anchor.x);
   const int top = pointY - static_cast<int>(anchor.y);
   for (int y = 0; y < picture.height; ++y)
     for (int x = 0; x < picture.width; ++x)
-      if (picture.at(x, y).a != 0 && canvas.contains(left + x, top + y)) canvas.set(left + x, top + y, picture.at(x, y));
+      if (opaqueAt(picture, x, y) && canvas.contains(left + x, top + y)) canvas.set(left + x, top + y, picture.at(x, y));
 }
 
 const std::vector<std::string> kArchitecturePlanets{"egyptus", "moonbase", "bookworld", "jail",
@@ -61,7 +51,7 @@ TEST(ArchitectureArt, FloorTilesCoverTheFloorAndRepeatOnTheBlockGrid) {
   for (const std::string& planet : kArchitecturePlanets) floors.push_back(planet + ".floor");
   for (const char* planet : {"egyptus", "moonbase", "ruradorari"}) floors.push_back(std::string(planet) + ".dark.floor");
   for (const std::string& name : floors) {
-    const RgbaImage tile = paintedFrame(name);
+    const RgbaImage tile = pictureOf(name);
     int holes = 0;
     int offGrid = 0;
     for (int y = 0; y < tile.height; ++y)
@@ -78,8 +68,8 @@ TEST(ArchitectureArt, FloorTilesCoverTheFloorAndRepeatOnTheBlockGrid) {
 TEST(ArchitectureArt, EachPlanetHasAFloorOfItsOwn) {
   for (std::size_t first = 0; first < kArchitecturePlanets.size(); ++first)
     for (std::size_t second = first + 1; second < kArchitecturePlanets.size(); ++second) {
-      const RgbaImage a = paintedFrame(kArchitecturePlanets[first] + ".floor");
-      const RgbaImage b = paintedFrame(kArchitecturePlanets[second] + ".floor");
+      const RgbaImage a = pictureOf(kArchitecturePlanets[first] + ".floor");
+      const RgbaImage b = pictureOf(kArchitecturePlanets[second] + ".floor");
       int differing = 0;
       for (int y = 0; y < a.height; ++y)
         for (int x = 0; x < a.width; ++x)
@@ -125,13 +115,9 @@ TEST(ArchitectureArt, WallTilesJoinWithoutGaps) {
 TEST(ArchitectureArt, WallSidesAreMirroredInLayout) {
   for (const auto& [planet, tiles] : kWallCycles)
     for (const std::string& tile : tiles) {
-      const RgbaImage d0 = paintedFrame(planet + ".wall." + tile + ".d0");
-      const RgbaImage d2 = paintedFrame(planet + ".wall." + tile + ".d2");
-      int unmatched = 0;
-      for (int y = 0; y < d0.height; ++y)
-        for (int x = 0; x < d0.width; ++x)
-          if ((d0.at(x, y).a != 0) != (d2.at(d2.width - 1 - x, y).a != 0)) ++unmatched;
-      EXPECT_EQ(unmatched, 0) << planet << " " << tile;
+      const RgbaImage d0 = pictureOf(planet + ".wall." + tile + ".d0");
+      const RgbaImage d2 = pictureOf(planet + ".wall." + tile + ".d2");
+      EXPECT_EQ(silhouetteMismatch(d0, mirrored(d2)), 0) << planet << " " << tile;
     }
 }
 
@@ -183,22 +169,14 @@ TEST(ArchitectureArt, DoorLegsStackSolidlyAtEveryHeight) {
 }
 
 TEST(ArchitectureArt, MoonbaseDoorTransitionMasksCoverTheirEdgesAndMirror) {
-  const RgbaImage maskD0 = paintedFrame("moonbase.wallDoorTransition.d0.mask");
-  const RgbaImage maskD2 = paintedFrame("moonbase.wallDoorTransition.d2.mask");
+  const RgbaImage maskD0 = pictureOf("moonbase.wallDoorTransition.d0.mask");
+  const RgbaImage maskD2 = pictureOf("moonbase.wallDoorTransition.d2.mask");
   for (const char* side : {"d0", "d2"}) {
-    const RgbaImage edge = paintedFrame(std::string("moonbase.wallDoorTransition.") + side);
+    const RgbaImage edge = pictureOf(std::string("moonbase.wallDoorTransition.") + side);
     const RgbaImage& mask = std::string(side) == "d0" ? maskD0 : maskD2;
-    int uncovered = 0;
-    for (int y = 0; y < edge.height; ++y)
-      for (int x = 0; x < edge.width; ++x)
-        if ((edge.at(x, y).a != 0) != (mask.at(x, y).a != 0)) ++uncovered;
-    EXPECT_EQ(uncovered, 0) << side;
+    EXPECT_EQ(silhouetteMismatch(edge, mask), 0) << side;
   }
-  int unmirrored = 0;
-  for (int y = 0; y < maskD0.height; ++y)
-    for (int x = 0; x < maskD0.width; ++x)
-      if ((maskD0.at(x, y).a != 0) != (maskD2.at(maskD2.width - 1 - x, y).a != 0)) ++unmirrored;
-  EXPECT_EQ(unmirrored, 0);
+  EXPECT_EQ(silhouetteMismatch(maskD0, mirrored(maskD2)), 0);
 }
 
 }  // namespace

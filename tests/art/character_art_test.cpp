@@ -1,28 +1,22 @@
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "art/art_pictures.h"
 #include "art/core/inks.h"
-#include "art/families/korvel_art.h"
 #include "render/sprites/character_frame_names.h"
 #include "render/sprites/option_tables.h"
 
 namespace twinnel::art {
 namespace {
 
-const ArtBook& heroBook() {
-  static const ArtBook book = [] {
-    ArtBook drawn;
-    addCharacterArt(drawn, render::korvelPlayable());
-    addCharacterEffectArt(drawn);
-    return drawn;
-  }();
-  return book;
-}
+using testing::entryOf;
+using testing::korvelBook;
+using testing::opaqueAt;
+using testing::topRow;
 
 struct HeroPicture {
   RgbaImage image;
@@ -30,12 +24,9 @@ struct HeroPicture {
 };
 
 HeroPicture heroPicture(const std::string& name) {
-  const ArtEntry* entry = heroBook().find(name);
-  if (!entry) throw std::runtime_error("no picture for \"" + name + "\"");
-  return {entry->paint(entry->spec), anchorOf(entry->spec)};
+  const ArtEntry& entry = entryOf(name);
+  return {entry.paint(entry.spec), anchorOf(entry.spec)};
 }
-
-bool heroOpaqueAt(const RgbaImage& image, int x, int y) { return image.contains(x, y) && image.at(x, y).a != 0; }
 
 // The pixels where two pictures differ, each pixel placed on screen by its picture's anchor.
 std::vector<std::pair<int, int>> heroPixelsDiffering(const HeroPicture& a, const HeroPicture& b, bool shapeOnly) {
@@ -44,19 +35,12 @@ std::vector<std::pair<int, int>> heroPixelsDiffering(const HeroPicture& a, const
   std::vector<std::pair<int, int>> differing;
   for (int y = -2; y < a.image.height + 2; ++y)
     for (int x = -2; x < a.image.width + 2; ++x) {
-      const bool inA = heroOpaqueAt(a.image, x, y);
-      const bool inB = heroOpaqueAt(b.image, x + shiftX, y + shiftY);
+      const bool inA = opaqueAt(a.image, x, y);
+      const bool inB = opaqueAt(b.image, x + shiftX, y + shiftY);
       const bool differs = inA != inB || (!shapeOnly && inA && a.image.at(x, y) != b.image.at(x + shiftX, y + shiftY));
       if (differs) differing.emplace_back(x, y);
     }
   return differing;
-}
-
-int heroTopRow(const RgbaImage& image) {
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x)
-      if (image.at(x, y).a != 0) return y;
-  return image.height;
 }
 
 constexpr const char* kHeroes[] = {"zozo", "viroz"};
@@ -86,7 +70,7 @@ TEST(CharacterArt, TheWalkStridesAndBobs) {
       const auto strides = heroPixelsDiffering(one, three, true);
       const bool feetMove = std::any_of(strides.begin(), strides.end(), [](const auto& p) { return p.second >= 16; });
       EXPECT_TRUE(feetMove) << hero << " facing " << d << " does not move its feet";
-      EXPECT_LT(heroTopRow(passing.image), std::min(heroTopRow(one.image), heroTopRow(three.image)))
+      EXPECT_LT(topRow(passing.image), std::min(topRow(one.image), topRow(three.image)))
           << hero << " facing " << d << " does not bob";
     }
 }
@@ -127,8 +111,9 @@ TEST(CharacterArt, TheHeroesHaveDifferentSilhouettes) {
 
 // A shadow mask marks exactly where the hero stands on screen, whatever anchors the frames have.
 TEST(CharacterArt, ShadowMasksCoverTheirPoseExactly) {
-  for (const auto& [name, entry] : heroBook().entries()) {
-    if (!name.starts_with("shadowMask.")) continue;
+  for (const auto& [name, entry] : korvelBook().entries()) {
+    // The book holds the other things' masks too.
+    if (!name.starts_with("shadowMask.zozo.") && !name.starts_with("shadowMask.viroz.")) continue;
     const std::string rest = name.substr(std::string("shadowMask.").size());
     const std::string hero = rest.substr(0, rest.find('.'));
     const bool falling = rest.find(".falling.") != std::string::npos;
@@ -146,12 +131,12 @@ TEST(CharacterArt, ShadowMasksCoverTheirPoseExactly) {
 
 // A hero reaching the top or the sides of its frame would be cut off in play.
 TEST(CharacterArt, NoHeroIsCutByItsFrame) {
-  for (const auto& [name, entry] : heroBook().entries()) {
+  for (const auto& [name, entry] : korvelBook().entries()) {
     if (!name.starts_with("zozo.") && !name.starts_with("viroz.")) continue;
     const RgbaImage image = entry.paint(entry.spec);
-    for (int x = 0; x < image.width; ++x) EXPECT_FALSE(heroOpaqueAt(image, x, 0)) << name << " touches the top";
+    for (int x = 0; x < image.width; ++x) EXPECT_FALSE(opaqueAt(image, x, 0)) << name << " touches the top";
     for (int y = 0; y < image.height; ++y)
-      EXPECT_FALSE(heroOpaqueAt(image, 0, y) || heroOpaqueAt(image, image.width - 1, y)) << name << " touches a side";
+      EXPECT_FALSE(opaqueAt(image, 0, y) || opaqueAt(image, image.width - 1, y)) << name << " touches a side";
   }
 }
 

@@ -1,53 +1,22 @@
 #include <algorithm>
 #include <cstdlib>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "art/art_pictures.h"
 #include "art/core/voxel_render.h"
-#include "art/families/korvel_art.h"
 
 namespace twinnel::art {
 namespace {
 
-const ArtBook& itemBook() {
-  static const ArtBook book = korvelArtBook();
-  return book;
-}
-
-RgbaImage itemPicture(const std::string& name) {
-  const ArtEntry* entry = itemBook().find(name);
-  if (entry == nullptr) throw std::runtime_error("no picture for " + name);
-  return entry->paint(entry->spec);
-}
-
-int opaqueCount(const RgbaImage& picture) {
-  int count = 0;
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x) count += picture.at(x, y).a != 0;
-  return count;
-}
-
-// The first row from the top holding an opaque pixel.
-int topRow(const RgbaImage& picture) {
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x)
-      if (picture.at(x, y).a != 0) return y;
-  return picture.height;
-}
-
-bool samePixels(const RgbaImage& a, const RgbaImage& b) { return a.pixels == b.pixels; }
-
-bool sameSilhouette(const RgbaImage& a, const RgbaImage& b) {
-  if (a.width != b.width || a.height != b.height) return false;
-  for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x)
-      if ((a.at(x, y).a != 0) != (b.at(x, y).a != 0)) return false;
-  return true;
-}
+using testing::opaqueCount;
+using testing::pictureOf;
+using testing::samePixels;
+using testing::silhouetteMismatch;
+using testing::topRow;
 
 // Every item must be seen: a picture with next to nothing in it means a model drawn outside its
 // frame or shapes that missed the grid.
@@ -57,7 +26,7 @@ TEST(ItemArt, EveryItemFillsAFairPartOfItsFrame) {
                                        "crown.bookworld", "crown.uncolourised", "planet.ruradorari", "fish.1",
                                        "fish.2", "fish.dead"};
   for (const std::string& name : items) {
-    const RgbaImage picture = itemPicture(name);
+    const RgbaImage picture = pictureOf(name);
     EXPECT_GT(opaqueCount(picture), picture.width * picture.height / 6) << name;
   }
 }
@@ -67,11 +36,11 @@ TEST(ItemArt, EachCrownDiffersFromTheOthers) {
                                         "crown.bookworld", "crown.uncolourised"};
   for (std::size_t i = 0; i < crowns.size(); ++i)
     for (std::size_t j = i + 1; j < crowns.size(); ++j)
-      EXPECT_FALSE(samePixels(itemPicture(crowns[i]), itemPicture(crowns[j]))) << crowns[i] << " " << crowns[j];
+      EXPECT_FALSE(samePixels(pictureOf(crowns[i]), pictureOf(crowns[j]))) << crowns[i] << " " << crowns[j];
 }
 
 TEST(ItemArt, TheLivelyFishMovesBetweenItsFrames) {
-  EXPECT_FALSE(samePixels(itemPicture("fish.1"), itemPicture("fish.2")));
+  EXPECT_FALSE(samePixels(pictureOf("fish.1"), pictureOf("fish.2")));
 }
 
 // A shadow falling on an item shows where the item is seen from above; a mask that missed the
@@ -85,8 +54,8 @@ TEST(ItemArt, MasksCoverTheTopOfTheirItem) {
       {"shadowMask.lamp", "lamp.off.d6"},
   };
   for (const auto& [maskName, itemName] : masked) {
-    const RgbaImage mask = itemPicture(maskName);
-    const RgbaImage item = itemPicture(itemName);
+    const RgbaImage mask = pictureOf(maskName);
+    const RgbaImage item = pictureOf(itemName);
     ASSERT_EQ(mask.width, item.width) << maskName;
     // One row under the item's black rim lies its top.
     const int row = topRow(item) + 1;
@@ -106,8 +75,8 @@ TEST(ItemArt, MasksCoverTheTopOfTheirItem) {
 // the frame's bottom centre and lifted a pixel by the game. Where the two meet on screen, the
 // mask must cover the barrier's top, or shadows would miss the barrier or float beside it.
 TEST(ItemArt, TheBarrierMaskMeetsItsSpriteWhereTheGameLiftsIt) {
-  const RgbaImage barrier = itemPicture("barrier.d2");
-  const RgbaImage mask = itemPicture("shadowMask.barrier.d2");
+  const RgbaImage barrier = pictureOf("barrier.d2");
+  const RgbaImage mask = pictureOf("shadowMask.barrier.d2");
   const int shiftX = mask.width / 2 - 6;
   const int shiftY = mask.height + 1 - 23;
   // The barrier's top, and the mask's, over the columns both frames hold.
@@ -139,8 +108,13 @@ TEST(ItemArt, MirrorImageFacingsHaveMirrorImageOutlines) {
       {"mirror.d0", "mirror.d2"},           {"mirror.d1", "mirror.d1"},
       {"mirror.d3", "mirror.d3"},
   };
-  for (const auto& [name, mirrorImage] : facings)
-    EXPECT_TRUE(sameSilhouette(itemPicture(name), mirrored(itemPicture(mirrorImage)))) << name << " " << mirrorImage;
+  for (const auto& [name, mirrorImage] : facings) {
+    const RgbaImage picture = pictureOf(name);
+    const RgbaImage mirrorPicture = mirrored(pictureOf(mirrorImage));
+    EXPECT_EQ(picture.width, mirrorPicture.width) << name << " " << mirrorImage;
+    EXPECT_EQ(picture.height, mirrorPicture.height) << name << " " << mirrorImage;
+    EXPECT_EQ(silhouetteMismatch(picture, mirrorPicture), 0) << name << " " << mirrorImage;
+  }
 }
 
 // States the player must tell apart, and frames of one animation, must not be the same picture.
@@ -154,14 +128,14 @@ TEST(ItemArt, StatesAndAnimationFramesDiffer) {
       {"lightBeam.3", "lightBeam.1"},       {"lightBeam.terminus.1", "lightBeam.terminus.2"},
       {"mirror.d0", "mirror.d1"},           {"mirror.d1", "mirror.d3"},
   };
-  for (const auto& [a, b] : different) EXPECT_FALSE(samePixels(itemPicture(a), itemPicture(b))) << a << " " << b;
+  for (const auto& [a, b] : different) EXPECT_FALSE(samePixels(pictureOf(a), pictureOf(b))) << a << " " << b;
 }
 
 // A beam is drawn as pieces 8 pixels apart along x: each piece must light its whole length
 // along the beam's middle, or a long beam shows gaps.
 TEST(ItemArt, BeamPiecesFillTheirWholeLength) {
   for (const char* name : {"lightBeam.1", "lightBeam.2", "lightBeam.3"}) {
-    const RgbaImage piece = itemPicture(name);
+    const RgbaImage piece = pictureOf(name);
     // The piece's corner is drawn at its bottom centre; its middle line runs at y = z = 4.
     for (double x = 0.25; x < 8; x += 0.5) {
       const int column = static_cast<int>(piece.width / 2.0 + 4 - x);
@@ -174,7 +148,7 @@ TEST(ItemArt, BeamPiecesFillTheirWholeLength) {
 // The splash where a beam stops is placed by its centre.
 TEST(ItemArt, BeamSplashesAreCentred) {
   for (const char* name : {"lightBeam.terminus.1", "lightBeam.terminus.2"}) {
-    const RgbaImage splash = itemPicture(name);
+    const RgbaImage splash = pictureOf(name);
     int left = splash.width, right = -1, top = splash.height, bottom = -1;
     for (int y = 0; y < splash.height; ++y)
       for (int x = 0; x < splash.width; ++x)
@@ -194,8 +168,8 @@ TEST(ItemArt, BeamSplashesAreCentred) {
 // no reflection shows beside the mirror, and its front part must match it and leave the glass
 // open, so reflections show through.
 TEST(ItemArt, FaceOnMirrorHoldsItsReflections) {
-  const RgbaImage whole = itemPicture("mirror.d3");
-  const RgbaImage front = itemPicture("mirror.d3.front");
+  const RgbaImage whole = pictureOf("mirror.d3");
+  const RgbaImage front = pictureOf("mirror.d3.front");
   const int anchorX = whole.width / 2;
   const int anchorY = whole.height;
   int open = 0;

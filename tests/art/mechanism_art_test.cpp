@@ -1,58 +1,24 @@
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "art/art_pictures.h"
 #include "art/core/inks.h"
-#include "art/families/korvel_art.h"
 
 namespace twinnel::art {
 namespace {
 
-const ArtBook& mechanismBook() {
-  static const ArtBook book = korvelArtBook();
-  return book;
-}
-
-RgbaImage mechanismPicture(const std::string& name) {
-  const ArtEntry* entry = mechanismBook().find(name);
-  if (entry == nullptr) throw std::runtime_error("no picture for " + name);
-  return entry->paint(entry->spec);
-}
-
-bool opaqueAt(const RgbaImage& picture, int x, int y) { return picture.contains(x, y) && picture.at(x, y).a != 0; }
-
-bool inkAt(const RgbaImage& picture, int x, int y, Rgba colour) {
-  return picture.contains(x, y) && picture.at(x, y) == colour;
-}
-
-int firstOpaqueRow(const RgbaImage& picture) {
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x)
-      if (opaqueAt(picture, x, y)) return y;
-  return picture.height;
-}
-
-// The mean column of the pixels in `colour`, or -1 when there are none.
-double meanColumnOf(const RgbaImage& picture, Rgba colour) {
-  double sum = 0;
-  int count = 0;
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x)
-      if (inkAt(picture, x, y, colour)) {
-        sum += x;
-        ++count;
-      }
-  return count == 0 ? -1 : sum / count;
-}
-
-std::vector<std::string> numbered(const std::string& subject, int count) {
-  std::vector<std::string> names;
-  for (int frame = 1; frame <= count; ++frame) names.push_back(subject + "." + std::to_string(frame));
-  return names;
-}
+using testing::bottomRow;
+using testing::countOf;
+using testing::inkAt;
+using testing::meanColumn;
+using testing::numbered;
+using testing::opaqueAt;
+using testing::pictureOf;
+using testing::samePixels;
+using testing::topRow;
 
 // A state the player must read from the picture alone: each pair must look different.
 TEST(MechanismArt, EachStateLooksDifferent) {
@@ -67,7 +33,7 @@ TEST(MechanismArt, EachStateLooksDifferent) {
       {"joystick.ball", "joystick.ball.active"},
   };
   for (const auto& [first, second] : states)
-    EXPECT_NE(mechanismPicture(first).pixels, mechanismPicture(second).pixels) << first << " / " << second;
+    EXPECT_FALSE(samePixels(pictureOf(first), pictureOf(second))) << first << " / " << second;
 }
 
 // An animation whose frames repeat within its loop stutters or stands still.
@@ -77,7 +43,7 @@ TEST(MechanismArt, NoFrameOfALoopRepeatsAnother) {
   for (const std::vector<std::string>& loop : loops)
     for (std::size_t i = 0; i < loop.size(); ++i)
       for (std::size_t j = i + 1; j < loop.size(); ++j)
-        EXPECT_NE(mechanismPicture(loop[i]).pixels, mechanismPicture(loop[j]).pixels) << loop[i] << " / " << loop[j];
+        EXPECT_FALSE(samePixels(pictureOf(loop[i]), pictureOf(loop[j]))) << loop[i] << " / " << loop[j];
 }
 
 // How many ridge pixels of `next` lie where those of `previous` were, moved `dx` columns.
@@ -99,8 +65,8 @@ TEST(MechanismArt, EachBeltsRidgesTravelItsOwnWay) {
     int withTheBelt = 0;
     int againstIt = 0;
     for (std::size_t frame = 0; frame < frames.size(); ++frame) {
-      const RgbaImage previous = mechanismPicture(frames[frame]);
-      const RgbaImage next = mechanismPicture(frames[(frame + 1) % frames.size()]);
+      const RgbaImage previous = pictureOf(frames[frame]);
+      const RgbaImage next = pictureOf(frames[(frame + 1) % frames.size()]);
       withTheBelt += ridgesFollowing(previous, next, screenStep);
       againstIt += ridgesFollowing(previous, next, -screenStep);
     }
@@ -109,24 +75,17 @@ TEST(MechanismArt, EachBeltsRidgesTravelItsOwnWay) {
 }
 
 TEST(MechanismArt, TheLeverLeansToTheSideItsSettingNames) {
-  const RgbaImage left = mechanismPicture("switch.left");
-  const RgbaImage right = mechanismPicture("switch.right");
+  const RgbaImage left = pictureOf("switch.left");
+  const RgbaImage right = pictureOf("switch.right");
   const double middle = left.width / 2.0;
-  EXPECT_LT(meanColumnOf(left, ink::midRed), middle - 1);
-  EXPECT_GT(meanColumnOf(right, ink::midRed), middle + 1);
-}
-
-int lastOpaqueRow(const RgbaImage& picture) {
-  for (int y = picture.height - 1; y >= 0; --y)
-    for (int x = 0; x < picture.width; ++x)
-      if (opaqueAt(picture, x, y)) return y;
-  return -1;
+  EXPECT_LT(meanColumn(left, ink::midRed), middle - 1);
+  EXPECT_GT(meanColumn(right, ink::midRed), middle + 1);
 }
 
 // A pressed floor button sinks into its plate: nothing of it shows outside the raised one.
 TEST(MechanismArt, APressedFloorButtonSinksIntoItsPlate) {
-  const RgbaImage up = mechanismPicture("buttonInGame");
-  const RgbaImage pressed = mechanismPicture("buttonInGame.pressed");
+  const RgbaImage up = pictureOf("buttonInGame");
+  const RgbaImage pressed = pictureOf("buttonInGame.pressed");
   int outside = 0;
   int uncovered = 0;
   for (int y = 0; y < up.height; ++y)
@@ -142,10 +101,10 @@ TEST(MechanismArt, APressedFloorButtonSinksIntoItsPlate) {
 // mask: the pressed picture keeps the cap's top in place and sits a row higher at the bottom,
 // so the bezel stays still on screen and the cap sinks into it.
 TEST(MechanismArt, APressedArcadeButtonKeepsItsCapTopAndRaisesItsBezel) {
-  const RgbaImage up = mechanismPicture("button");
-  const RgbaImage pressed = mechanismPicture("button.pressed");
-  EXPECT_EQ(firstOpaqueRow(pressed), firstOpaqueRow(up));
-  EXPECT_EQ(lastOpaqueRow(pressed), lastOpaqueRow(up) - 1);
+  const RgbaImage up = pictureOf("button");
+  const RgbaImage pressed = pictureOf("button.pressed");
+  EXPECT_EQ(topRow(pressed), topRow(up));
+  EXPECT_EQ(bottomRow(pressed), bottomRow(up) - 1);
 }
 
 // A mask reaching past its item would let shadows, or a button's label, show in the air.
@@ -164,8 +123,8 @@ TEST(MechanismArt, MasksLieWithinTheirItem) {
       {"button.surfaceMask", "button.pressed"},
   };
   for (const auto& [maskName, itemName] : masked) {
-    const RgbaImage mask = mechanismPicture(maskName);
-    const RgbaImage item = mechanismPicture(itemName);
+    const RgbaImage mask = pictureOf(maskName);
+    const RgbaImage item = pictureOf(itemName);
     int inside = 0;
     int outside = 0;
     for (int y = 0; y < mask.height; ++y)
@@ -179,8 +138,8 @@ TEST(MechanismArt, MasksLieWithinTheirItem) {
 // A blazing pad washes out shadows: its mask is the idle one without the pad.
 TEST(MechanismArt, ABlazingPadTakesNoShadow) {
   for (const std::string teleporter : {"shadowMask.teleporter", "shadowMask.portableTeleporter"}) {
-    const RgbaImage idle = mechanismPicture(teleporter);
-    const RgbaImage blazing = mechanismPicture(teleporter + ".flashing");
+    const RgbaImage idle = pictureOf(teleporter);
+    const RgbaImage blazing = pictureOf(teleporter + ".flashing");
     int kept = 0;
     int left = 0;
     int added = 0;
@@ -197,12 +156,12 @@ TEST(MechanismArt, ABlazingPadTakesNoShadow) {
 TEST(MechanismArt, MechanismsTakeTheRoomsHue) {
   for (const std::string name : {"conveyor.d0.1", "conveyor.d2.1", "lift.static", "teleporter", "portableTeleporter",
                                   "switch.left", "buttonInGame", "joystick.stick", "button"})
-    EXPECT_GE(meanColumnOf(mechanismPicture(name), ink::replaceLight), 0) << name;
+    EXPECT_GT(countOf(pictureOf(name), ink::replaceLight), 0) << name;
 }
 
 // The missing-frame picture must never pass for a thing in the room: it fills its whole frame.
 TEST(MechanismArt, TheMissingFramePictureFillsItsFrame) {
-  const RgbaImage bug = mechanismPicture("thisIsABug");
+  const RgbaImage bug = pictureOf("thisIsABug");
   for (int y = 0; y < bug.height; ++y)
     for (int x = 0; x < bug.width; ++x) ASSERT_TRUE(opaqueAt(bug, x, y)) << x << ", " << y;
 }
@@ -212,8 +171,7 @@ TEST(MechanismArt, EachRoomShapeIconDiffers) {
                                         "quad.square", "quad.s",   "quad.31", "quad.t",     "5.x"};
   for (std::size_t i = 0; i < shapes.size(); ++i)
     for (std::size_t j = i + 1; j < shapes.size(); ++j)
-      EXPECT_NE(mechanismPicture("editor.addRoom." + shapes[i]).pixels,
-                mechanismPicture("editor.addRoom." + shapes[j]).pixels)
+      EXPECT_FALSE(samePixels(pictureOf("editor.addRoom." + shapes[i]), pictureOf("editor.addRoom." + shapes[j])))
           << shapes[i] << " / " << shapes[j];
 }
 

@@ -1,10 +1,9 @@
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
 
-#include "art/mirel/mirel_book.h"
+#include "art/art_pictures.h"
 #include "art/mirel/mirel_inks.h"
 #include "render/colour/palettes.h"
 
@@ -12,27 +11,13 @@ namespace twinnel::art {
 namespace {
 
 using render::Rgba;
+using testing::countOf;
+using testing::mirelBook;
+using testing::pictureOf;
+using testing::samePixels;
 
 constexpr Rgba korvel(std::string_view name) { return render::paletteColour(render::kKorvelPalette, name); }
 constexpr Rgba mirel(std::string_view name) { return render::paletteColour(render::kMirelPalette, name); }
-
-const ArtBook& mirelBook() {
-  static const ArtBook book = mirelArtBook();
-  return book;
-}
-
-RgbaImage pictureOf(const std::string& name) {
-  const ArtEntry* entry = mirelBook().find(name);
-  if (entry == nullptr) throw std::runtime_error("no Mirel picture for " + name);
-  return entry->paint(entry->spec);
-}
-
-bool holds(const RgbaImage& picture, Rgba colour) {
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x)
-      if (picture.at(x, y) == colour) return true;
-  return false;
-}
 
 TEST(MirelInks, MapKorvelColoursByValueAndKeepKeyColoursOnlyWhereTheHueShows) {
   struct Case {
@@ -61,10 +46,10 @@ TEST(MirelInks, LeaveTransparencyAndRefuseColoursOutsideKorvel) {
 }
 
 TEST(MirelSheet, FloorsTakeTheRoomHueAndThingsKeepTheirOwnColours) {
-  EXPECT_TRUE(holds(pictureOf("ruradorari.floor"), mirel("replaceLight")));
+  EXPECT_GT(countOf(pictureOf("ruradorari.floor", mirelBook()), mirel("replaceLight")), 0);
   for (const auto& [name, entry] : mirelBook().entries()) {
     if (name.starts_with("zozo.") || name.starts_with("block.")) {
-      EXPECT_FALSE(holds(entry.paint(entry.spec), mirel("replaceLight"))) << name;
+      EXPECT_EQ(countOf(entry.paint(entry.spec), mirel("replaceLight")), 0) << name;
     }
   }
 }
@@ -72,9 +57,10 @@ TEST(MirelSheet, FloorsTakeTheRoomHueAndThingsKeepTheirOwnColours) {
 // Mirel's heroes glance about where Korvel's only blink.
 TEST(MirelSheet, HeroesLookBothWaysWhereTheirTableSaysSo) {
   for (const std::string hero : {"zozo", "viroz"}) {
-    EXPECT_NE(pictureOf(hero + ".looking1.d4").pixels, pictureOf(hero + ".walking.d4.2").pixels) << hero;
+    const RgbaImage looking = pictureOf(hero + ".looking1.d4", mirelBook());
+    EXPECT_FALSE(samePixels(looking, pictureOf(hero + ".walking.d4.2", mirelBook()))) << hero;
   }
-  EXPECT_NE(pictureOf("zozo.looking1.d4").pixels, pictureOf("zozo.looking2.d4").pixels);
+  EXPECT_FALSE(samePixels(pictureOf("zozo.looking1.d4", mirelBook()), pictureOf("zozo.looking2.d4", mirelBook())));
 }
 
 }  // namespace
