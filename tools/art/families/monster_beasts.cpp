@@ -1,4 +1,5 @@
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <string>
 
@@ -81,20 +82,29 @@ std::vector<BodyPart> rotorWasp(int frame) {
 }
 
 // The monkey's top half: hunched shoulders, long arms reaching out with big fists, a round
-// head with wide ears, a pale face and bared fangs under a scowl.
+// head with wide pink-lined ears, a pale face and bared fangs under a scowl, and a long tail
+// curling up behind it that shows who it is from the back.
 std::vector<BodyPart> reachingMonkey() {
-  const Material fur{ink::redShadow, ink::shadow_brown, ink::shadow};
+  const Material fur{ink::midRed, ink::redShadow, ink::shadow_brown};
   const Material face{ink::highlightBeige, ink::lightBeige, ink::redShadow};
+  const Material innerEar{ink::pink, ink::pink, ink::swop_magentaDim};
   std::vector<BodyPart> parts;
+  const Material tail{ink::redShadow, ink::shadow_brown, ink::shadow};
+  const BodyPoint tailCurve[] = {{-2.4, -1.0, 2.0}, {-4.6, -1.8, 3.0}, {-5.6, -2.4, 6.6}, {-5.2, -2.4, 10.6},
+                                 {-3.8, -2.2, 12.4}};
+  for (std::size_t joint = 1; joint < std::size(tailCurve); ++joint)  // the tail, curling up over its head
+    parts.push_back(stick(tailCurve[joint - 1], tailCurve[joint], 0.9, tail));
+  parts.push_back(ball({-3.2, -2.0, 11.4}, {1.0, 1.0, 1.0}, face));
   parts.push_back(ball({-0.6, 0, 3.0}, {2.8, 3.6, 3.0}, fur));
+  parts.push_back(painted(ball({-3.0, 0, 3.4}, {1.0, 2.0, 2.2}, flat(ink::shadow_brown))));  // a dark saddle down its back
   for (const double side : kFlanks) {
     parts.push_back(stick({0, 3.2 * side, 5.0}, {3.6, 4.0 * side, 2.6}, 1.0, fur));
     parts.push_back(ball({4.2, 4.0 * side, 2.4}, {1.4, 1.3, 1.3}, face));  // fists
   }
   parts.push_back(ball({0.6, 0, 8.0}, {3.0, 3.2, 3.0}, fur));
   for (const double side : kFlanks) {
-    parts.push_back(ball({0, 3.6 * side, 8.6}, {0.8, 1.0, 1.5}, fur));
-    parts.push_back(painted(ball({0.6, 3.8 * side, 8.6}, {0.5, 0.6, 1.0}, face)));
+    parts.push_back(ball({0, 3.8 * side, 8.8}, {0.9, 1.2, 1.7}, fur));
+    parts.push_back(painted(ball({0.8, 4.0 * side, 8.8}, {0.6, 0.8, 1.2}, innerEar)));
   }
   parts.push_back(painted(ball({3.0, 0, 8.2}, {1.0, 2.4, 2.0}, face)));
   parts.push_back(ball({3.4, 0, 6.8}, {1.3, 1.6, 1.1}, face));  // the muzzle
@@ -107,24 +117,25 @@ std::vector<BodyPart> reachingMonkey() {
   return parts;
 }
 
-// An elephant's head: broad ears spread wide, little angry eyes, tusks, and a long trunk
-// swinging down and curling forward.
+// An elephant's big head: broad ears spread wide, little angry eyes, tusks, and a long trunk
+// swinging down and curling forward. From behind, the dark fans of its ears give it away.
 std::vector<BodyPart> chargingElephant() {
   const Material hide{ink::lightGrey, ink::midGrey, ink::shadow_greyBlue};
+  const Material earBack{ink::midGrey, ink::shadow_greyBlue, ink::shadow};  // darker, so the ears stand off the head
   const Material innerEar{ink::pink, ink::pink, ink::swop_magentaDim};
   std::vector<BodyPart> parts;
   parts.push_back(ball({-1.0, 0, 3.2}, {3.0, 3.4, 3.2}, hide));
-  parts.push_back(ball({1.0, 0, 7.0}, {3.4, 3.4, 3.4}, hide));
+  parts.push_back(ball({0.8, 0, 7.6}, {3.8, 4.0, 4.0}, hide));
   for (const double side : kFlanks) {
-    parts.push_back(ball({-0.2, 4.4 * side, 7.2}, {0.9, 2.8, 3.4}, hide));
-    parts.push_back(painted(ball({0.6, 4.4 * side, 7.2}, {0.5, 2.0, 2.6}, innerEar)));
-    parts.push_back(stick({3.4, 1.6 * side, 4.8}, {6.0, 2.0 * side, 5.8}, 0.6, kFang));
-    parts.push_back(painted(ball({3.8, 1.7 * side, 8.2}, {0.6, 0.5, 0.6}, kBeastBlack)));
-    parts.push_back(painted(stick({4.0, 0.9 * side, 9.2}, {3.6, 2.6 * side, 8.8}, 0.35, kBeastBlack)));
+    parts.push_back(ball({-0.6, 5.2 * side, 7.8}, {1.1, 3.2, 4.0}, earBack));
+    parts.push_back(painted(ball({0.4, 5.2 * side, 7.8}, {0.8, 2.4, 3.2}, innerEar)));
+    parts.push_back(stick({3.6, 1.8 * side, 4.8}, {6.4, 2.2 * side, 6.0}, 0.7, kFang));
+    parts.push_back(painted(ball({4.0, 1.8 * side, 8.8}, {0.7, 0.6, 0.7}, kBeastBlack)));
+    parts.push_back(painted(stick({4.2, 0.9 * side, 10.0}, {3.8, 2.8 * side, 9.6}, 0.4, kBeastBlack)));
   }
-  parts.push_back(stick({4.0, 0, 6.2}, {6.2, 0, 3.0}, 1.3, hide));
-  parts.push_back(stick({6.2, 0, 3.0}, {7.6, 0, 1.6}, 1.0, hide));
-  parts.push_back(stick({7.6, 0, 1.6}, {8.6, 0, 3.0}, 0.8, hide));  // curled up at its tip
+  parts.push_back(stick({4.2, 0, 6.6}, {6.6, 0, 3.0}, 1.5, hide));
+  parts.push_back(stick({6.6, 0, 3.0}, {8.0, 0, 1.6}, 1.1, hide));
+  parts.push_back(stick({8.0, 0, 1.6}, {9.0, 0, 3.0}, 0.9, hide));  // curled up at its tip
   return parts;
 }
 
