@@ -65,25 +65,28 @@ std::vector<BodyPart> pepperPot(int frame, bool dark) {
   return parts;
 }
 
-// The cyborg: stocky chrome limbs, a chest unit, a helmet with a crest and a red visor slit,
-// and clawed hands held out to grab.
+// The cyborg: stocky chrome limbs, a square chest unit, a helmet with a crest and a red visor
+// slit, clawed hands held out to grab, and on its back the jet pack it flies on, its two nozzles
+// glowing: that pack is what shows when it turns away.
 std::vector<BodyPart> cyborg() {
   const Material joints = kGunmetal;
   std::vector<BodyPart> parts;
   for (const double side : kSides) {
-    parts.push_back(stick({0, 1.5 * side, 5.0}, {0.3, 1.7 * side, 1.4}, 1.1, kRobotSteel));
+    parts.push_back(stick({0, 1.5 * side, 5.0}, {0.3, 1.7 * side, 1.4}, 1.1, kChrome));
     parts.push_back(ball({0.8, 1.7 * side, 0.9}, {1.9, 1.2, 0.9}, joints));
   }
-  parts.push_back(ball({0, 0, 7.0}, {2.6, 3.4, 2.8}, kRobotSteel));
-  parts.push_back(painted(ball({2.2, 0, 7.2}, {0.8, 1.8, 1.4}, joints)));  // the chest unit
-  parts.push_back(painted(ball({2.5, 0.7, 7.5}, {0.5, 0.5, 0.5}, kRedGlow)));
+  parts.push_back(ball({0, 0, 7.0}, {2.6, 3.4, 2.8}, kChrome));
+  parts.push_back(painted(box({2.0, 0, 7.2}, {1.0, 1.6, 1.2}, 0.3, joints)));  // the chest unit
+  parts.push_back(painted(ball({2.4, 0.7, 7.5}, {0.8, 0.6, 0.6}, kRedGlow)));
+  parts.push_back(box({-2.8, 0, 7.8}, {1.0, 2.2, 2.2}, 0.4, joints));  // the jet pack
   for (const double side : kSides) {
+    parts.push_back(painted(box({-3.4, 1.1 * side, 6.4}, {0.6, 0.6, 0.6}, 0, kRedGlow)));  // its nozzles
     parts.push_back(ball({0, 3.4 * side, 8.6}, {1.4, 1.3, 1.1}, joints));  // shoulder pads
-    parts.push_back(stick({0.2, 3.6 * side, 8.0}, {3.4, 3.4 * side, 6.4}, 0.9, kRobotSteel));
+    parts.push_back(stick({0.2, 3.6 * side, 8.0}, {3.4, 3.4 * side, 6.4}, 0.9, kChrome));
     parts.push_back(stick({3.6, 3.4 * side, 6.4}, {5.0, 4.0 * side, 6.8}, 0.5, joints));  // claws
     parts.push_back(stick({3.6, 3.4 * side, 6.4}, {5.0, 2.8 * side, 5.8}, 0.5, joints));
   }
-  parts.push_back(ball({0.2, 0, 11.4}, {2.6, 2.6, 2.6}, kRobotSteel));
+  parts.push_back(ball({0.2, 0, 11.4}, {2.6, 2.6, 2.6}, kChrome));
   parts.push_back(painted(ball({2.4, 0, 11.6}, {0.8, 2.2, 0.7}, kRedGlow)));  // the visor slit
   parts.push_back(painted(ball({2.4, 0, 10.0}, {0.6, 1.0, 0.5}, kBlack)));     // a grille for a mouth
   for (const double side : kSides) parts.push_back(ball({0, 2.6 * side, 11.6}, {0.9, 0.8, 1.3}, joints));  // ear bolts
