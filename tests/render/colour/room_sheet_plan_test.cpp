@@ -34,9 +34,12 @@ Rgba baseColourIn(const RoomLook& look, std::string_view texture, std::string_vi
   return throughFilters(filtersOf(baseGroupOf(texture, look), look), korvelArt(colourName));
 }
 
+// Korvel rooms all. The look is made in the test: copied with the rows, GCC at -O2 warns,
+// wrongly, that its option's name may be used unset.
 struct KeyColourCase {
   std::string name;
-  RoomLook look;
+  Planet planet;
+  world::RoomColor colour;
   std::string texture;
   std::uint32_t light;
   std::uint32_t dark;
@@ -46,40 +49,24 @@ class RoomKeyColours : public ::testing::TestWithParam<KeyColourCase> {};
 
 TEST_P(RoomKeyColours, ReplaceTheArtsKeyColours) {
   const KeyColourCase& expected = GetParam();
-  EXPECT_EQ(hexOf(baseColourIn(expected.look, expected.texture, "replaceLight")), expected.light);
-  EXPECT_EQ(hexOf(baseColourIn(expected.look, expected.texture, "replaceDark")), expected.dark);
+  const RoomLook look{kPlanKorvel, expected.planet, expected.colour};
+  EXPECT_EQ(hexOf(baseColourIn(look, expected.texture, "replaceLight")), expected.light);
+  EXPECT_EQ(hexOf(baseColourIn(look, expected.texture, "replaceDark")), expected.dark);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rooms, RoomKeyColours,
     ::testing::Values(
-        KeyColourCase{
-            "cyanBasic", {kPlanKorvel, Planet::market, {Hue::cyan, Shade::basic}}, "ball", 0x5CD2DA, 0x175E5D},
-        KeyColourCase{
-            "cyanDimmed", {kPlanKorvel, Planet::market, {Hue::cyan, Shade::dimmed}}, "ball", 0x138389, 0x054556},
-        KeyColourCase{"jailFloorMidDark",
-                      {kPlanKorvel, Planet::jail, {Hue::cyan, Shade::basic}},
-                      "jail.floor",
-                      0x2FABAB,
-                      0x175E5D},
-        KeyColourCase{"egyptusD0WallLightMid",
-                      {kPlanKorvel, Planet::egyptus, {Hue::yellow, Shade::basic}},
-                      "egyptus.wall.hieroglyphics.d0",
-                      0xF3EBA9,
-                      0xC0985B},
-        KeyColourCase{"egyptusPillarLightDark",
-                      {kPlanKorvel, Planet::egyptus, {Hue::yellow, Shade::basic}},
-                      "generic.door.legs.pillar.d0",
-                      0xF3EBA9,
-                      0x654526},
+        KeyColourCase{"cyanBasic", Planet::market, {Hue::cyan, Shade::basic}, "ball", 0x5CD2DA, 0x175E5D},
+        KeyColourCase{"cyanDimmed", Planet::market, {Hue::cyan, Shade::dimmed}, "ball", 0x138389, 0x054556},
+        KeyColourCase{"jailFloorMidDark", Planet::jail, {Hue::cyan, Shade::basic}, "jail.floor", 0x2FABAB, 0x175E5D},
+        KeyColourCase{"egyptusD0WallLightMid", Planet::egyptus, {Hue::yellow, Shade::basic}, "egyptus.wall.hieroglyphics.d0",
+                      0xF3EBA9, 0xC0985B},
+        KeyColourCase{"egyptusPillarLightDark", Planet::egyptus, {Hue::yellow, Shade::basic}, "generic.door.legs.pillar.d0",
+                      0xF3EBA9, 0x654526},
         // A cyan basic room's right edge is white, light to middle tone.
-        KeyColourCase{
-            "rightEdge", {kPlanKorvel, Planet::market, {Hue::cyan, Shade::basic}}, "floorEdge.d4", 0xFFFFFF, 0xC0AFA9},
-        KeyColourCase{"hudUntouched",
-                      {kPlanKorvel, Planet::market, {Hue::cyan, Shade::basic}},
-                      "hud.char.zozo",
-                      0x3FDB8B,
-                      0x2EA17C}),
+        KeyColourCase{"rightEdge", Planet::market, {Hue::cyan, Shade::basic}, "floorEdge.d4", 0xFFFFFF, 0xC0AFA9},
+        KeyColourCase{"hudUntouched", Planet::market, {Hue::cyan, Shade::basic}, "hud.char.zozo", 0x3FDB8B, 0x2EA17C}),
     [](const ::testing::TestParamInfo<KeyColourCase>& testCase) { return testCase.param.name; });
 
 TEST(RoomSheetColours, DimmedRoomsDimEveryOtherPaletteColour) {
