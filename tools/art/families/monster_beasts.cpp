@@ -62,11 +62,11 @@ std::vector<BodyPart> rotorWasp(int frame) {
   const Material blade{ink::white, ink::lightGrey, ink::midGrey};
   std::vector<BodyPart> parts;
   for (const double side : kFlanks)
-    for (const double along : {1.6, -0.4})
-      parts.push_back(stick({along, 1.4 * side, 3.4}, {along + 0.6, 2.6 * side, 0.8}, 0.5, stripe));
+    for (const double along : {1.6, -0.6})
+      parts.push_back(stick({along, 1.2 * side, 3.6}, {along + 0.6, 2.4 * side, 0.8}, 0.7, stripe));
   parts.push_back(ball({-1.6, 0, 4.6}, {4.4, 3.4, 3.2}, yellow));
-  for (const double band : {-1.0, -3.4})
-    parts.push_back(painted(ball({band, 0, 4.6}, {0.8, 3.6, 3.4}, stripe)));
+  for (const double band : {-0.8, -3.4})
+    parts.push_back(painted(ball({band, 0, 4.6}, {1.0, 3.6, 3.4}, kBeastBlack)));
   parts.push_back(stick({-5.6, 0, 4.0}, {-7.6, 0, 2.4}, 0.6, stripe));  // the sting
   parts.push_back(ball({2.8, 0, 5.8}, {2.6, 2.8, 2.6}, yellow));
   for (const double side : kFlanks) parts.push_back(painted(ball({3.8, 1.6 * side, 6.4}, {1.4, 1.2, 1.5}, eye)));
@@ -212,7 +212,8 @@ void addBeastMonsterArt(ArtBook& book) {
     addSequence(book, name, 2, snappingTurtle, facingOfDirection(direction));
   }
   addFacingMasks(book, "turtle", kMonsterSpec, snappingTurtle(0));
-  addSequence(book, "helicopterBug", 4, rotorWasp, facingOfDirection(5));
+  // Turned to the screen's left so its striped tail and sting show beside its face.
+  addSequence(book, "helicopterBug", 4, rotorWasp, facingOfDirection(6));
   addFourWay(book, "monkey", kMonsterSpec, reachingMonkey());
   addFourWay(book, "elephant", kMonsterSpec, chargingElephant());
   addFourWay(book, "skiZozo.greenAndPink", kMonsterSpec, skier(kGreenAndPink, false));
