@@ -143,20 +143,20 @@ std::vector<BodyPart> steeredRobot() {
 // and the deep box of its tube behind, slotted with vents and trailing its cable.
 std::vector<BodyPart> angryComputer() {
   const Material casing{ink::white, ink::lightGrey, ink::midGrey};
-  const Material tube{ink::lightGrey, ink::midGrey, ink::shadow_greyBlue};
+  const Material keyboard{ink::lightGrey, ink::midGrey, ink::shadow_greyBlue};
   const Material screen{ink::swop_cyan, ink::swop_cyan, ink::swop_cyanMid};
   std::vector<BodyPart> parts;
-  parts.push_back(box({3.6, 0, 1.0}, {2.2, 4.6, 0.8}, 0.3, tube));  // the keyboard
+  parts.push_back(box({3.6, 0, 1.0}, {2.2, 4.6, 0.8}, 0.3, keyboard));
   for (const double row : {2.8, 4.4})
     for (int key = -2; key <= 2; ++key)
       parts.push_back(painted(box({row, key * 1.8, 1.8}, {0.4, 0.5, 0.2}, 0, kRivet)));
   parts.push_back(stick({-0.6, 0, 1.0}, {-0.6, 0, 3.8}, 1.4, kGunmetal));
-  parts.push_back(box({-2.8, 0, 7.2}, {1.8, 3.6, 2.8}, 0.8, tube));  // the deep old tube
+  parts.push_back(box({-2.8, 0, 7.2}, {2.0, 3.8, 3.0}, 0.8, casing));  // the deep old tube
   parts.push_back(box({0.6, 0, 7.6}, {2.2, 5.0, 3.8}, 0.6, casing));
   parts.push_back(painted(box({2.8, 0, 7.8}, {0.5, 4.0, 2.9}, 0.4, screen)));
   for (int vent = 0; vent < 3; ++vent)
-    parts.push_back(painted(box({-4.6, 0, 6.0 + vent * 1.2}, {0.5, 2.6, 0.3}, 0, kBlack)));
-  parts.push_back(stick({-4.4, -2.0, 5.6}, {-5.4, -3.0, 1.0}, 0.5, kBlack));  // its cable
+    parts.push_back(painted(box({-4.6, 0, 5.8 + vent * 1.4}, {0.8, 2.6, 0.4}, 0, kBlack)));
+  parts.push_back(stick({-4.6, -2.0, 5.2}, {-5.6, -3.0, 1.0}, 0.6, kBlack));  // its cable
   for (const double side : kSides) {
     parts.push_back(painted(stick({3.0, 0.6 * side, 10.0}, {3.0, 3.0 * side, 9.0}, 0.7, kBlack)));  // frowning brows
     parts.push_back(painted(ball({3.0, 1.8 * side, 8.2}, {1.2, 0.9, 0.9}, kRedGlow)));
