@@ -127,8 +127,8 @@ std::vector<BodyPart> chargingElephant() {
   parts.push_back(ball({-1.0, 0, 3.2}, {3.0, 3.4, 3.2}, hide));
   parts.push_back(ball({0.8, 0, 7.6}, {3.8, 4.0, 4.0}, hide));
   for (const double side : kFlanks) {
-    parts.push_back(ball({-0.6, 5.2 * side, 7.8}, {1.1, 3.2, 4.0}, earBack));
-    parts.push_back(painted(ball({0.4, 5.2 * side, 7.8}, {0.8, 2.4, 3.2}, innerEar)));
+    parts.push_back(ball({-0.4, 5.2 * side, 7.8}, {1.2, 3.2, 4.0}, earBack));
+    parts.push_back(painted(ball({0.6, 5.2 * side, 7.8}, {0.8, 2.4, 3.2}, innerEar)));
     parts.push_back(stick({3.6, 1.8 * side, 4.8}, {6.4, 2.2 * side, 6.0}, 0.7, kFang));
     parts.push_back(painted(ball({4.0, 1.8 * side, 8.8}, {0.7, 0.6, 0.7}, kBeastBlack)));
     parts.push_back(painted(stick({4.2, 0.9 * side, 10.0}, {3.8, 2.8 * side, 9.6}, 0.4, kBeastBlack)));
