@@ -1,4 +1,5 @@
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 
 #include "art/core/inks.h"
 #include "art/families/korvel_art.h"
+#include "art/families/monster_art.h"
 
 namespace twinnel::art {
 namespace {
@@ -175,6 +177,25 @@ TEST(MonsterArt, MasksCoverTheirMonsters) {
     for (int y = 0; y < monster.height; ++y)
       for (int x = 0; x < monster.width; ++x) uncovered += opaque(monster, x, y) && !opaque(mask, x, y);
     EXPECT_EQ(uncovered, 0) << maskName << " over " << monsterName;
+  }
+}
+
+// The machines are boxes: a box must show its top and both faces the camera sees, each in its own
+// shade, whichever of the four ways it is turned, and rounding its edges must only trim it, down
+// towards the ball that fits inside it.
+TEST(MonsterArt, BoxesShowThreeShadedFacesAndRoundingOnlyTrimsThem) {
+  const Material tones{ink::white, ink::midGrey, ink::shadow};
+  const BodyPoint centre{0, 0, 5};
+  const BodyPoint halfSize{3, 4, 3};
+  for (const int direction : {0, 2, 4, 6}) {
+    const double facing = direction * std::numbers::pi / 4;
+    const RgbaImage sharp = characterPicture({box(centre, halfSize, 0, tones)}, facing, kMonsterSpec);
+    for (const Rgba tone : {tones.top, tones.left, tones.right})
+      EXPECT_GT(countOf(sharp, tone), 8) << "facing d" << direction;
+    const int rounded = opaqueCount(characterPicture({box(centre, halfSize, 1.5, tones)}, facing, kMonsterSpec));
+    const int inscribed = opaqueCount(characterPicture({ball(centre, halfSize, tones)}, facing, kMonsterSpec));
+    EXPECT_LT(rounded, opaqueCount(sharp)) << "facing d" << direction;
+    EXPECT_GT(rounded, inscribed) << "facing d" << direction;
   }
 }
 
