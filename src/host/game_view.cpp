@@ -154,6 +154,7 @@ void GameView::showRoom(const sim::GameApi& game, const world::GameInPlay& gameI
   sources.effectColours = render::effectColoursFor(look);
   roomHues_ = campaignHues(game.campaign());
   sources.roomHues = &roomHues_;
+  sources.uncolourised = option.uncolourised;
   roomView_ =
       std::make_unique<render::RoomView>(room, sheets_.spritesheetForCurrentRoom(), renderer_.solid(), angle, sources);
   shownRoom_ = &room;

@@ -119,6 +119,7 @@ TEST_P(KorvelRoomScreenshot, LooksAsReviewed) {
   RoomViewSources sources;
   sources.effectColours = effectColoursFor(look);
   sources.roomHues = &kDestinationHues;
+  sources.uncolourised = picture.uncolourised;
   RoomView view(room, gl->sheets.spritesheetForCurrentRoom(), gl->renderer.solid(), world::kDefaultCameraOrientation,
                 sources);
   view.root().tint = roomTintFor(look);

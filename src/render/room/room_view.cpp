@@ -43,6 +43,7 @@ void RoomView::tick(const world::LiveRoom& room, const world::Xy& drawingAngle, 
   appearance.gameInPlay = sources_.gameInPlay;
   appearance.settings = sources_.settings;
   appearance.roomHues = sources_.roomHues;
+  appearance.uncolourised = sources_.uncolourised;
   std::optional<world::CharacterName> current;
   if (sources_.currentCharacter != nullptr) current = *sources_.currentCharacter;
   const ItemViewFrame frame{appearance, sheet_, timing, frontLayer_, sources_.text, filters_, sources_.effectColours,

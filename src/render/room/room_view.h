@@ -26,6 +26,8 @@ struct RoomViewSources {
   EffectColours effectColours = kDebugEffectColours;
   const RoomHueLookup* roomHues = nullptr;
   SceneBaker* baker = nullptr;
+  // The two-tone look: shadows solid, masks hard, nothing darkened, bobbing by whole pixels.
+  bool uncolourised = false;
 };
 
 // The shown room as a scene: each frame it orders the items by depth, keeps one view per item
