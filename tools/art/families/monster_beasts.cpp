@@ -125,17 +125,17 @@ std::vector<BodyPart> chargingElephant() {
   const Material innerEar{ink::pink, ink::pink, ink::swop_magentaDim};
   std::vector<BodyPart> parts;
   parts.push_back(ball({-1.0, 0, 3.2}, {3.0, 3.4, 3.2}, hide));
-  parts.push_back(ball({0.8, 0, 7.6}, {3.8, 4.0, 4.0}, hide));
+  parts.push_back(ball({1.0, 0, 7.8}, {4.2, 4.4, 4.2}, hide));
   for (const double side : kFlanks) {
-    parts.push_back(ball({-0.4, 5.2 * side, 7.8}, {1.2, 3.2, 4.0}, earBack));
-    parts.push_back(painted(ball({0.6, 5.2 * side, 7.8}, {0.8, 2.4, 3.2}, innerEar)));
-    parts.push_back(stick({3.6, 1.8 * side, 4.8}, {6.4, 2.2 * side, 6.0}, 0.7, kFang));
-    parts.push_back(painted(ball({4.0, 1.8 * side, 8.8}, {0.7, 0.6, 0.7}, kBeastBlack)));
-    parts.push_back(painted(stick({4.2, 0.9 * side, 10.0}, {3.8, 2.8 * side, 9.6}, 0.4, kBeastBlack)));
+    parts.push_back(ball({-0.4, 5.6 * side, 8.0}, {1.2, 3.2, 4.2}, earBack));
+    parts.push_back(painted(ball({0.6, 5.6 * side, 8.0}, {0.8, 2.4, 3.4}, innerEar)));
+    parts.push_back(stick({4.0, 1.8 * side, 4.8}, {6.8, 2.2 * side, 6.0}, 0.7, kFang));
+    parts.push_back(painted(ball({4.4, 1.8 * side, 9.0}, {0.7, 0.6, 0.7}, kBeastBlack)));
+    parts.push_back(painted(stick({4.6, 0.9 * side, 10.2}, {4.2, 2.8 * side, 9.8}, 0.4, kBeastBlack)));
   }
-  parts.push_back(stick({4.2, 0, 6.6}, {6.6, 0, 3.0}, 1.5, hide));
-  parts.push_back(stick({6.6, 0, 3.0}, {8.0, 0, 1.6}, 1.1, hide));
-  parts.push_back(stick({8.0, 0, 1.6}, {9.0, 0, 3.0}, 0.9, hide));  // curled up at its tip
+  parts.push_back(stick({4.6, 0, 6.6}, {6.8, 0, 3.0}, 1.5, hide));
+  parts.push_back(stick({6.8, 0, 3.0}, {8.2, 0, 1.6}, 1.1, hide));
+  parts.push_back(stick({8.2, 0, 1.6}, {9.0, 0, 3.0}, 0.9, hide));  // curled up at its tip
   return parts;
 }
 
