@@ -128,11 +128,11 @@ std::vector<BodyPart> steeredRobot() {
   for (const double side : kSides) {
     parts.push_back(painted(box({2.6, 1.5 * side, 7.4}, {1.0, 0.8, 1.0}, 0, eye)));
     parts.push_back(box({0, 4.6 * side, 6.6}, {1.4, 0.7, 1.4}, 0.6, kGunmetal));  // ear dials
-    parts.push_back(stick({-0.5, 2.5 * side, 10.0}, {-0.5, 2.5 * side, 12.5}, 0.5, kChrome));
-    parts.push_back(ball({-0.5, 2.5 * side, 13.0}, {0.8, 0.8, 0.8}, kRedGlow));
+    parts.push_back(stick({-0.5, 2.5 * side, 10.0}, {-0.5, 2.5 * side, 13.0}, 0.5, kBlack));
+    parts.push_back(ball({-0.5, 2.5 * side, 13.5}, {1.1, 1.1, 1.0}, kRedGlow));
   }
   parts.push_back(painted(box({2.6, 0, 4.8}, {1.0, 1.8, 0.4}, 0, eye)));  // a grin
-  parts.push_back(painted(box({-2.6, 0, 6.8}, {1.0, 3.0, 2.6}, 0.4, kGunmetal)));  // the back panel
+  parts.push_back(painted(box({-2.6, 0, 6.8}, {1.0, 3.0, 2.6}, 0.4, kChrome)));  // the back panel
   for (int vent = 0; vent < 3; ++vent)
     parts.push_back(painted(box({-2.6, 0, 5.4 + vent * 1.4}, {1.0, 2.2, 0.3}, 0, kBlack)));
   parts.push_back(stick({-3.4, -2.0, 4.6}, {-1.4, -1.2, 1.0}, 0.6, kBlack));  // its cable
