@@ -7,7 +7,7 @@
 
 // The heroes are sculpted from a few round parts placed in the character's own frame of
 // reference (forward, to its left, up), so one description turns to face any way and every
-// direction comes out of the same model.
+// direction comes out of the same model. Machines add boxes, squared to the same frame.
 
 namespace twinnel::art {
 

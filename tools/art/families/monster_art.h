@@ -7,8 +7,8 @@
 #include "art/core/art_book.h"
 #include "art/families/character_model.h"
 
-// What the monsters share: they are sculpted like the heroes, from round parts in their own
-// frame of reference (forward, to their left, up), so a creature that faces its way of walking
+// What the monsters share: they are sculpted like the heroes, from round parts and boxes in their
+// own frame of reference (forward, to their left, up), so a creature that faces its way of walking
 // turns to any direction from one description, and one that does not is drawn facing one way.
 
 namespace twinnel::art {
