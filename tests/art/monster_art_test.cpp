@@ -1,70 +1,23 @@
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "art/core/inks.h"
-#include "art/families/korvel_art.h"
+#include "art/art_pictures.h"
 #include "art/families/monster_art.h"
 
 namespace twinnel::art {
 namespace {
 
-const ArtBook& monsterBook() {
-  static const ArtBook book = korvelArtBook();
-  return book;
-}
-
-RgbaImage monsterPicture(const std::string& name) {
-  const ArtEntry* entry = monsterBook().find(name);
-  if (entry == nullptr) throw std::runtime_error("no picture for " + name);
-  return entry->paint(entry->spec);
-}
-
-bool opaque(const RgbaImage& picture, int x, int y) { return picture.at(x, y).a != 0; }
-
-int countOf(const RgbaImage& picture, Rgba colour) {
-  int count = 0;
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x) count += picture.at(x, y) == colour;
-  return count;
-}
-
-int opaqueCount(const RgbaImage& picture) {
-  int count = 0;
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x) count += opaque(picture, x, y);
-  return count;
-}
-
-// The mean column of the opaque pixels, or of those of one colour.
-double meanColumn(const RgbaImage& picture, const Rgba* only = nullptr) {
-  double sum = 0;
-  int count = 0;
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x)
-      if (opaque(picture, x, y) && (only == nullptr || picture.at(x, y) == *only)) {
-        sum += x;
-        ++count;
-      }
-  return count == 0 ? NAN : sum / count;
-}
-
-double meanBrightness(const RgbaImage& picture) {
-  double sum = 0;
-  int count = 0;
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x)
-      if (opaque(picture, x, y)) {
-        const Rgba p = picture.at(x, y);
-        sum += p.r + p.g + p.b;
-        ++count;
-      }
-  return sum / count;
-}
+using testing::countOf;
+using testing::meanBrightness;
+using testing::meanColumn;
+using testing::opaqueAt;
+using testing::opaqueCount;
+using testing::pictureOf;
 
 std::vector<std::string> fourWay(const std::string& subject) {
   return {subject + ".d0", subject + ".d2", subject + ".d4", subject + ".d6"};
@@ -100,9 +53,9 @@ const std::vector<std::vector<std::string>>& monsterGroups() {
 TEST(MonsterArt, EveryMonsterIsWhollyInsideItsFrameAndFillsAFairPartOfIt) {
   for (const auto& group : monsterGroups())
     for (const std::string& name : group) {
-      const RgbaImage picture = monsterPicture(name);
+      const RgbaImage picture = pictureOf(name);
       EXPECT_GT(opaqueCount(picture), picture.width * picture.height / 16) << name;
-      for (int x = 0; x < picture.width; ++x) EXPECT_FALSE(opaque(picture, x, 0)) << name << " is cut off at the top";
+      for (int x = 0; x < picture.width; ++x) EXPECT_FALSE(opaqueAt(picture, x, 0)) << name << " is cut off at the top";
     }
 }
 
@@ -112,7 +65,7 @@ TEST(MonsterArt, EachViewAndAnimationFrameDiffersFromTheOthersOfItsGroup) {
   for (const auto& group : monsterGroups())
     for (std::size_t i = 0; i < group.size(); ++i)
       for (std::size_t j = i + 1; j < group.size(); ++j)
-        EXPECT_NE(monsterPicture(group[i]).pixels, monsterPicture(group[j]).pixels) << group[i] << " " << group[j];
+        EXPECT_NE(pictureOf(group[i]).pixels, pictureOf(group[j]).pixels) << group[i] << " " << group[j];
 }
 
 // Walking left or towards the viewer goes to the screen's left; right or away, to its right. A
@@ -121,7 +74,7 @@ TEST(MonsterArt, CreaturesLeanTheWayTheyFace) {
   const std::vector<std::string> subjects{"cyberman", "computerBot", "elephant", "monkey", "turtle"};
   for (const std::string& subject : subjects) {
     const std::string suffix = subject == "turtle" ? ".1" : "";
-    const auto lean = [&](const char* direction) { return meanColumn(monsterPicture(subject + direction + suffix)); };
+    const auto lean = [&](const char* direction) { return meanColumn(pictureOf(subject + direction + suffix)); };
     EXPECT_LT(lean(".d0"), lean(".d2")) << subject;
     EXPECT_LT(lean(".d6"), lean(".d4")) << subject;
     constexpr double kMiddleColumn = 11.5;
@@ -133,25 +86,25 @@ TEST(MonsterArt, CreaturesLeanTheWayTheyFace) {
 // The scan runs across the base's lamps from the screen's left to its right.
 TEST(MonsterArt, TheBaseLightsOneLampAtATimeFromLeftToRight) {
   const Rgba glow = ink::swop_yellow;
-  EXPECT_EQ(countOf(monsterPicture("headlessBase"), glow), 0);
+  EXPECT_EQ(countOf(pictureOf("headlessBase"), glow), 0);
   double previous = -1;
   for (int lamp = 1; lamp <= 4; ++lamp) {
-    const double column = meanColumn(monsterPicture("headlessBase." + std::to_string(lamp)), &glow);
+    const double column = meanColumn(pictureOf("headlessBase." + std::to_string(lamp)), glow);
     ASSERT_FALSE(std::isnan(column)) << "lamp " << lamp << " does not glow";
     EXPECT_GT(column, previous) << "lamp " << lamp;
     previous = column;
   }
-  EXPECT_GT(countOf(monsterPicture("headlessBase.all"), glow), 3 * countOf(monsterPicture("headlessBase.1"), glow));
+  EXPECT_GT(countOf(pictureOf("headlessBase.all"), glow), 3 * countOf(pictureOf("headlessBase.1"), glow));
 }
 
 TEST(MonsterArt, TheDarkPepperPotIsDarkerThanTheLitOne) {
-  EXPECT_LT(meanBrightness(monsterPicture("dalek.dark.1")), meanBrightness(monsterPicture("dalek.1")) - 30);
+  EXPECT_LT(meanBrightness(pictureOf("dalek.dark.1")), meanBrightness(pictureOf("dalek.1")) - 30);
 }
 
 // The pepper-pot's dome and the base's body take the room's hue.
 TEST(MonsterArt, BodiesThatTakeTheRoomsHueAreDrawnInItsKeyColours) {
   for (const char* name : {"dalek.1", "headlessBase"}) {
-    const RgbaImage picture = monsterPicture(name);
+    const RgbaImage picture = pictureOf(name);
     EXPECT_GT(countOf(picture, ink::replaceLight) + countOf(picture, ink::replaceDark), 20) << name;
   }
 }
@@ -169,13 +122,13 @@ TEST(MonsterArt, MasksCoverTheirMonsters) {
       {"shadowMask.skiZozo.d4", "skiZozo.starsAndStripes.d4"},
   };
   for (const auto& [maskName, monsterName] : masked) {
-    const RgbaImage mask = monsterPicture(maskName);
-    const RgbaImage monster = monsterPicture(monsterName);
+    const RgbaImage mask = pictureOf(maskName);
+    const RgbaImage monster = pictureOf(monsterName);
     ASSERT_EQ(mask.width, monster.width) << maskName;
     ASSERT_EQ(mask.height, monster.height) << maskName;
     int uncovered = 0;
     for (int y = 0; y < monster.height; ++y)
-      for (int x = 0; x < monster.width; ++x) uncovered += opaque(monster, x, y) && !opaque(mask, x, y);
+      for (int x = 0; x < monster.width; ++x) uncovered += opaqueAt(monster, x, y) && !opaqueAt(mask, x, y);
     EXPECT_EQ(uncovered, 0) << maskName << " over " << monsterName;
   }
 }
