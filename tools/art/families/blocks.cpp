@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "art/core/inks.h"
+#include "art/core/voxel_masks.h"
 #include "art/core/voxel_render.h"
 #include "art/families/korvel_art.h"
 
@@ -120,30 +121,6 @@ VoxelModel column(const Material& shaft, const Material& band, const Material& g
     model.paint({5, 0, z, 6, kTowerSide, z + 1}, groove);
   }
   return model;
-}
-
-// Where shadows show on a round thing: all of it that the camera sees, since its top curves
-// down into its sides.
-Painter silhouetteMask(VoxelModel model) {
-  return [model = std::move(model)](const ArtSpec& spec) {
-    RgbaImage picture = renderVoxels(model, spec);
-    for (int y = 0; y < picture.height; ++y)
-      for (int x = 0; x < picture.width; ++x)
-        if (picture.at(x, y).a != 0) picture.set(x, y, ink::kMaskInk);
-    return picture;
-  };
-}
-
-// Where shadows show on a flat-topped thing: its top faces, seen from the camera.
-Painter topFaceMask(VoxelModel model) {
-  return [model = std::move(model)](const ArtSpec& spec) {
-    VoxelModel masked = model;
-    for (int z = 0; z < masked.sizeZ(); ++z)
-      for (int y = 0; y < masked.sizeY(); ++y)
-        for (int x = 0; x < masked.sizeX(); ++x)
-          if (masked.solid(x, y, z)) masked.set(x, y, z, {ink::kMaskInk, ink::kTransparent, ink::kTransparent});
-    return renderVoxels(masked, spec);
-  };
 }
 
 // A shadow falls straight down: the caster's footprint, on the surface beneath its anchor.

@@ -134,11 +134,4 @@ RgbaImage characterPicture(const std::vector<BodyPart>& parts, double facing, co
   return picture;
 }
 
-RgbaImage silhouetteOf(RgbaImage picture, Rgba ink) {
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x)
-      if (picture.at(x, y).a != 0) picture.set(x, y, ink);
-  return picture;
-}
-
 }  // namespace twinnel::art

@@ -41,7 +41,4 @@ BodyPart painted(BodyPart part);
 // centred in the character's 12-pixel box, later parts over earlier ones, rimmed in black.
 RgbaImage characterPicture(const std::vector<BodyPart>& parts, double facing, const ArtSpec& spec);
 
-// Every opaque pixel of the picture in one ink.
-RgbaImage silhouetteOf(RgbaImage picture, Rgba ink);
-
 }  // namespace twinnel::art

@@ -51,27 +51,6 @@ Painter outlinedItem(VoxelModel model) {
   };
 }
 
-Painter itemSilhouetteMask(VoxelModel model) {
-  return [model = std::move(model)](const ArtSpec& spec) {
-    RgbaImage picture = renderVoxels(model, spec);
-    for (int y = 0; y < picture.height; ++y)
-      for (int x = 0; x < picture.width; ++x)
-        if (picture.at(x, y).a != 0) picture.set(x, y, ink::kMaskInk);
-    return picture;
-  };
-}
-
-Painter itemTopMask(VoxelModel model) {
-  return [model = std::move(model)](const ArtSpec& spec) {
-    VoxelModel masked = model;
-    for (int z = 0; z < masked.sizeZ(); ++z)
-      for (int y = 0; y < masked.sizeY(); ++y)
-        for (int x = 0; x < masked.sizeX(); ++x)
-          if (masked.solid(x, y, z)) masked.set(x, y, z, {ink::kMaskInk, ink::kTransparent, ink::kTransparent});
-    return renderVoxels(masked, spec);
-  };
-}
-
 Painter itemFootprintShadow(VoxelModel footprint) {
   return [footprint = std::move(footprint)](const ArtSpec& spec) {
     VoxelModel inked = footprint;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/core/art_book.h"
+#include "art/core/voxel_masks.h"
 #include "art/core/voxel_model.h"
 
 // What the item families share: their frame sizes, the shapes round things are built from, and
@@ -33,10 +34,6 @@ void fillRing(VoxelModel& model, ModelPoint centre, double ringRadius, double tu
 
 // The model rendered and rimmed in black.
 Painter outlinedItem(VoxelModel model);
-// Where shadows fall on a round item: all of it the camera sees.
-Painter itemSilhouetteMask(VoxelModel model);
-// Where shadows fall on a flat-topped item: its top faces.
-Painter itemTopMask(VoxelModel model);
 // The shadow an item casts straight down: its footprint, solid or as the plan of its lowest layer.
 Painter itemFootprintShadow(VoxelModel footprint);
 

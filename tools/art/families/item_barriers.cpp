@@ -53,7 +53,7 @@ VoxelModel fenceAlongX(bool disappearing) { return fence(disappearing).turnedQua
 Painter fenceTopMask() {
   return [](const ArtSpec& spec) {
     const ArtSpec lowered{spec.w, spec.h, FramePivot{spec.w / 2, spec.h + 1}};
-    return itemTopMask(fence(false))(lowered);
+    return topFaceMask(fence(false))(lowered);
   };
 }
 

@@ -128,19 +128,19 @@ VoxelModel hushPuppy() {
 
 void addDangerArt(ArtBook& book) {
   book.add("spikes", kBlockItemSpec, outlinedItem(spikeBed()));
-  book.add("shadowMask.spikes", kBlockItemSpec, itemTopMask(spikeBed()));
+  book.add("shadowMask.spikes", kBlockItemSpec, topFaceMask(spikeBed()));
   book.add("toaster.1", kBlockItemSpec, outlinedItem(toaster(0, true)));
   book.add("toaster.2", kBlockItemSpec, outlinedItem(toaster(1, true)));
   book.add("toaster.disabled", kBlockItemSpec, outlinedItem(toaster(0, false)));
-  book.add("shadowMask.toaster", kBlockItemSpec, itemTopMask(toaster(0, true)));
-  book.add("shadowMask.toaster.disabled", kBlockItemSpec, itemTopMask(toaster(0, false)));
+  book.add("shadowMask.toaster", kBlockItemSpec, topFaceMask(toaster(0, true)));
+  book.add("shadowMask.toaster.disabled", kBlockItemSpec, topFaceMask(toaster(0, false)));
   book.add("volcano.1", kBlockItemSpec, outlinedItem(volcano(0, true)));
   book.add("volcano.2", kBlockItemSpec, outlinedItem(volcano(1, true)));
   book.add("volcano.disabled", kBlockItemSpec, outlinedItem(volcano(0, false)));
-  book.add("shadowMask.volcano", kBlockItemSpec, itemSilhouetteMask(volcano(0, true)));
-  book.add("shadowMask.volcano.disabled", kBlockItemSpec, itemSilhouetteMask(volcano(0, false)));
+  book.add("shadowMask.volcano", kBlockItemSpec, silhouetteMask(volcano(0, true)));
+  book.add("shadowMask.volcano.disabled", kBlockItemSpec, silhouetteMask(volcano(0, false)));
   book.add("hushPuppy", kBlockItemSpec, outlinedItem(hushPuppy()));
-  book.add("shadowMask.hushPuppy", kBlockItemSpec, itemSilhouetteMask(hushPuppy()));
+  book.add("shadowMask.hushPuppy", kBlockItemSpec, silhouetteMask(hushPuppy()));
 }
 
 }  // namespace twinnel::art

@@ -257,14 +257,14 @@ VoxelModel scrollFootprint() {
 
 void addPickupArt(ArtBook& book) {
   book.add("whiteRabbit.extra-life", kSmallItemSpec, outlinedItem(stuffedRabbit()));
-  book.add("shadowMask.whiteRabbit", kSmallItemSpec, itemSilhouetteMask(stuffedRabbit()));
+  book.add("shadowMask.whiteRabbit", kSmallItemSpec, silhouetteMask(stuffedRabbit()));
   book.add("doughnuts", kSmallItemSpec, outlinedItem(doughnutStack()));
-  book.add("shadowMask.doughnuts", kSmallItemSpec, itemTopMask(doughnutStack()));
+  book.add("shadowMask.doughnuts", kSmallItemSpec, topFaceMask(doughnutStack()));
   book.add("hooter", kSmallItemSpec, outlinedItem(brassHorn()));
   book.add("bag", kSmallItemSpec, outlinedItem(satchel()));
   book.add("scroll", kScrollSpec, outlinedItem(parchmentScroll()));
   // The scroll's mask and shadow are anchored at their bottom centre, not at the scroll's pivot.
-  book.add("shadowMask.scroll", kSmallItemSpec, itemTopMask(parchmentScroll()));
+  book.add("shadowMask.scroll", kSmallItemSpec, topFaceMask(parchmentScroll()));
   book.add("shadow.scroll", kSmallItemSpec, itemFootprintShadow(scrollFootprint()));
   for (const CrownDesign& design : crownDesigns())
     book.add("crown." + design.planet, kSmallItemSpec, outlinedItem(crown(design)));

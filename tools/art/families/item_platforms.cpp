@@ -76,9 +76,9 @@ VoxelModel bigSandwich() {
 
 void addPlatformArt(ArtBook& book) {
   book.add("stepStool", kBlockItemSpec, outlinedItem(stepStool()));
-  book.add("shadowMask.stepStool", kBlockItemSpec, itemTopMask(stepStool()));
+  book.add("shadowMask.stepStool", kBlockItemSpec, topFaceMask(stepStool()));
   book.add("sandwich", kBlockItemSpec, outlinedItem(bigSandwich()));
-  book.add("shadowMask.sandwich", kBlockItemSpec, itemTopMask(bigSandwich()));
+  book.add("shadowMask.sandwich", kBlockItemSpec, topFaceMask(bigSandwich()));
 }
 
 }  // namespace twinnel::art

@@ -162,7 +162,7 @@ VoxelModel spikyBall(int turn) {
 void addPortableArt(ArtBook& book) {
   book.add("cube", kSmallItemSpec, outlinedItem(bevelledCube()));
   book.add("drum", kSmallItemSpec, outlinedItem(snareDrum()));
-  book.add("shadowMask.drum", kSmallItemSpec, itemTopMask(snareDrum()));
+  book.add("shadowMask.drum", kSmallItemSpec, topFaceMask(snareDrum()));
   book.add("sticks", kSmallItemSpec, outlinedItem(stickBundle()));
   book.add("puck", kSmallItemSpec, outlinedItem(hockeyPuck()));
 
@@ -173,11 +173,11 @@ void addPortableArt(ArtBook& book) {
                                     {ink::lightGrey, ink::midGrey, ink::shadow}};
   book.add("ball", kSmallItemSpec, outlinedItem(segmentedBall(beach)));
   book.add("ball.uncolourised", kSmallItemSpec, outlinedItem(segmentedBall(plain)));
-  book.add("shadowMask.ball", kSmallItemSpec, itemSilhouetteMask(segmentedBall(plain)));
+  book.add("shadowMask.ball", kSmallItemSpec, silhouetteMask(segmentedBall(plain)));
 
   for (const SpringState& state : springStates()) {
     book.add("spring." + state.name, kSmallItemSpec, outlinedItem(coilSpring(state.height)));
-    book.add("shadowMask.spring." + state.name, kSmallItemSpec, itemTopMask(coilSpring(state.height)));
+    book.add("shadowMask.spring." + state.name, kSmallItemSpec, topFaceMask(coilSpring(state.height)));
   }
   book.add("spikyBall.1", kSmallItemSpec, outlinedItem(spikyBall(0)));
   book.add("spikyBall.2", kSmallItemSpec, outlinedItem(spikyBall(1)));

@@ -64,7 +64,7 @@ void addConveyorArt(ArtBook& book) {
     // A quarter turn takes x to y: the same belt running along y, its far rail now the near end.
     book.add("conveyor.d2." + number, kBlockItemSpec, outlinedItem(beltAlongX(frame).turnedQuarters(1)));
   }
-  book.add("shadowMask.conveyor", kBlockItemSpec, itemTopMask(beltAlongX(0)));
+  book.add("shadowMask.conveyor", kBlockItemSpec, topFaceMask(beltAlongX(0)));
 }
 
 }  // namespace twinnel::art

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "art/core/inks.h"
+#include "art/core/voxel_masks.h"
 #include "art/families/korvel_art.h"
 
 namespace twinnel::art {

@@ -1,0 +1,32 @@
+#include "art/core/voxel_masks.h"
+
+#include <utility>
+
+#include "art/core/inks.h"
+#include "art/core/voxel_render.h"
+
+namespace twinnel::art {
+
+RgbaImage silhouetteOf(RgbaImage picture, Rgba ink) {
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      if (picture.at(x, y).a != 0) picture.set(x, y, ink);
+  return picture;
+}
+
+Painter silhouetteMask(VoxelModel model) {
+  return [model = std::move(model)](const ArtSpec& spec) { return silhouetteOf(renderVoxels(model, spec), ink::kMaskInk); };
+}
+
+Painter topFaceMask(VoxelModel model) {
+  return [model = std::move(model)](const ArtSpec& spec) {
+    VoxelModel masked = model;
+    for (int z = 0; z < masked.sizeZ(); ++z)
+      for (int y = 0; y < masked.sizeY(); ++y)
+        for (int x = 0; x < masked.sizeX(); ++x)
+          if (masked.solid(x, y, z)) masked.set(x, y, z, {ink::kMaskInk, ink::kTransparent, ink::kTransparent});
+    return renderVoxels(masked, spec);
+  };
+}
+
+}  // namespace twinnel::art
