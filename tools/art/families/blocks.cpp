@@ -1,7 +1,8 @@
 #include <cstdint>
+#include <utility>
 
 #include "art/core/inks.h"
-#include "art/core/voxel_masks.h"
+#include "art/core/model_painters.h"
 #include "art/core/voxel_render.h"
 #include "art/families/korvel_art.h"
 
@@ -80,14 +81,6 @@ VoxelModel riddled(VoxelModel model) {
   return model;
 }
 
-Painter outlined(VoxelModel model) {
-  return [model = std::move(model)](const ArtSpec& spec) {
-    RgbaImage picture = renderVoxels(model, spec);
-    outlineSilhouette(picture, ink::pureBlack);
-    return picture;
-  };
-}
-
 // A giant closed book lying flat, its spine along y: covers in the room's hue, the edges of its
 // pages showing on the other three sides.
 VoxelModel closedBook() {
@@ -123,19 +116,14 @@ VoxelModel column(const Material& shaft, const Material& band, const Material& g
   return model;
 }
 
-// A shadow falls straight down: the caster's footprint, on the surface beneath its anchor.
-Painter footprintShadow(int sideX, int sideY, bool round) {
-  return [=](const ArtSpec& spec) {
-    VoxelModel footprint(sideX, sideY, 1);
-    if (round)
-      footprint.fillCylinder(sideX / 2.0, sideY / 2.0, sideX / 2.0 - 0.5, sideY / 2.0 - 0.5, 0, 1, flat(ink::kShadowInk));
-    else
-      footprint.fill({0, 0, 0, sideX, sideY, 1}, flat(ink::kShadowInk));
-    RgbaImage picture(spec.w, spec.h);
-    const ScreenPoint anchor = anchorOf(spec);
-    drawVoxels(picture, footprint, {anchor.x, anchor.y + 1});  // a one-cell slab sits on the anchor, not above it
-    return picture;
-  };
+// The shadow of a box or a round thing of the given plan.
+Painter planShadow(int sideX, int sideY, bool round) {
+  VoxelModel footprint(sideX, sideY, 1);
+  if (round)
+    footprint.fillCylinder(sideX / 2.0, sideY / 2.0, sideX / 2.0 - 0.5, sideY / 2.0 - 0.5, 0, 1, flat(ink::kShadowInk));
+  else
+    footprint.fill({0, 0, 0, sideX, sideY, 1}, flat(ink::kShadowInk));
+  return footprintShadow(std::move(footprint));
 }
 
 }  // namespace
@@ -176,9 +164,9 @@ void addBlockArt(ArtBook& book) {
   smallBall.fillEllipsoid(6, 6, 6, 6, 6, 6, steel);
   book.add("shadowMask.smallRound", kSmallSpec, silhouetteMask(smallBall));
 
-  book.add("shadow.fullBlock", kBlockSpec, footprintShadow(kBlockX, kBlockY, false));
-  book.add("shadow.smallBlock", kSmallSpec, footprintShadow(12, 12, false));
-  book.add("shadow.smallRound", kSmallSpec, footprintShadow(12, 12, true));
+  book.add("shadow.fullBlock", kBlockSpec, planShadow(kBlockX, kBlockY, false));
+  book.add("shadow.smallBlock", kSmallSpec, planShadow(12, 12, false));
+  book.add("shadow.smallRound", kSmallSpec, planShadow(12, 12, true));
 }
 
 }  // namespace twinnel::art

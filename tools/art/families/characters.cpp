@@ -3,7 +3,7 @@
 #include <string>
 
 #include "art/core/inks.h"
-#include "art/core/voxel_masks.h"
+#include "art/core/model_painters.h"
 #include "art/families/character_designs.h"
 #include "art/families/korvel_art.h"
 #include "render/sprites/character_frame_names.h"

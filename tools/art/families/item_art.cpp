@@ -43,26 +43,4 @@ void fillRing(VoxelModel& model, ModelPoint centre, double ringRadius, double tu
       }
 }
 
-Painter outlinedItem(VoxelModel model) {
-  return [model = std::move(model)](const ArtSpec& spec) {
-    RgbaImage picture = renderVoxels(model, spec);
-    outlineSilhouette(picture, ink::pureBlack);
-    return picture;
-  };
-}
-
-Painter itemFootprintShadow(VoxelModel footprint) {
-  return [footprint = std::move(footprint)](const ArtSpec& spec) {
-    VoxelModel inked = footprint;
-    for (int z = 0; z < inked.sizeZ(); ++z)
-      for (int y = 0; y < inked.sizeY(); ++y)
-        for (int x = 0; x < inked.sizeX(); ++x)
-          if (inked.solid(x, y, z)) inked.set(x, y, z, flat(ink::kShadowInk));
-    RgbaImage picture(spec.w, spec.h);
-    const ScreenPoint anchor = anchorOf(spec);
-    drawVoxels(picture, inked, {anchor.x, anchor.y + 1});  // a one-cell slab sits on the anchor, not above it
-    return picture;
-  };
-}
-
 }  // namespace twinnel::art

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "art/core/art_book.h"
-#include "art/core/voxel_masks.h"
+#include "art/core/model_painters.h"
 #include "art/core/voxel_model.h"
 
 // What the item families share: their frame sizes, the shapes round things are built from, and
@@ -32,9 +32,5 @@ void fillRod(VoxelModel& model, ModelPoint from, ModelPoint to, double fromRadiu
 void fillRing(VoxelModel& model, ModelPoint centre, double ringRadius, double tubeRadius, double tubeHeight,
               const Material& material);
 
-// The model rendered and rimmed in black.
-Painter outlinedItem(VoxelModel model);
-// The shadow an item casts straight down: its footprint, solid or as the plan of its lowest layer.
-Painter itemFootprintShadow(VoxelModel footprint);
 
 }  // namespace twinnel::art

@@ -68,11 +68,11 @@ VoxelModel fenceFootprint() {
 void addBarrierArt(ArtBook& book) {
   for (const bool disappearing : {false, true}) {
     const std::string form = disappearing ? ".disappearing" : "";
-    book.add("barrier.d0" + form, kAlongXSpec, outlinedItem(fenceAlongX(disappearing)));
-    book.add("barrier.d2" + form, kAlongYSpec, outlinedItem(fence(disappearing)));
+    book.add("barrier.d0" + form, kAlongXSpec, outlined(fenceAlongX(disappearing)));
+    book.add("barrier.d2" + form, kAlongYSpec, outlined(fence(disappearing)));
   }
   book.add("shadowMask.barrier.d2", kSmallItemSpec, fenceTopMask());
-  book.add("shadow.barrier.d2", kSmallItemSpec, itemFootprintShadow(fenceFootprint()));
+  book.add("shadow.barrier.d2", kSmallItemSpec, footprintShadow(fenceFootprint()));
 }
 
 }  // namespace twinnel::art

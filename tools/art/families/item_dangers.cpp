@@ -127,19 +127,19 @@ VoxelModel hushPuppy() {
 }  // namespace
 
 void addDangerArt(ArtBook& book) {
-  book.add("spikes", kBlockItemSpec, outlinedItem(spikeBed()));
+  book.add("spikes", kBlockItemSpec, outlined(spikeBed()));
   book.add("shadowMask.spikes", kBlockItemSpec, topFaceMask(spikeBed()));
-  book.add("toaster.1", kBlockItemSpec, outlinedItem(toaster(0, true)));
-  book.add("toaster.2", kBlockItemSpec, outlinedItem(toaster(1, true)));
-  book.add("toaster.disabled", kBlockItemSpec, outlinedItem(toaster(0, false)));
+  book.add("toaster.1", kBlockItemSpec, outlined(toaster(0, true)));
+  book.add("toaster.2", kBlockItemSpec, outlined(toaster(1, true)));
+  book.add("toaster.disabled", kBlockItemSpec, outlined(toaster(0, false)));
   book.add("shadowMask.toaster", kBlockItemSpec, topFaceMask(toaster(0, true)));
   book.add("shadowMask.toaster.disabled", kBlockItemSpec, topFaceMask(toaster(0, false)));
-  book.add("volcano.1", kBlockItemSpec, outlinedItem(volcano(0, true)));
-  book.add("volcano.2", kBlockItemSpec, outlinedItem(volcano(1, true)));
-  book.add("volcano.disabled", kBlockItemSpec, outlinedItem(volcano(0, false)));
+  book.add("volcano.1", kBlockItemSpec, outlined(volcano(0, true)));
+  book.add("volcano.2", kBlockItemSpec, outlined(volcano(1, true)));
+  book.add("volcano.disabled", kBlockItemSpec, outlined(volcano(0, false)));
   book.add("shadowMask.volcano", kBlockItemSpec, silhouetteMask(volcano(0, true)));
   book.add("shadowMask.volcano.disabled", kBlockItemSpec, silhouetteMask(volcano(0, false)));
-  book.add("hushPuppy", kBlockItemSpec, outlinedItem(hushPuppy()));
+  book.add("hushPuppy", kBlockItemSpec, outlined(hushPuppy()));
   book.add("shadowMask.hushPuppy", kBlockItemSpec, silhouetteMask(hushPuppy()));
 }
 

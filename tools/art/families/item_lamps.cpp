@@ -139,7 +139,7 @@ void addLampArt(ArtBook& book) {
   for (const bool lit : {true, false})
     for (const Facing& facing : kFacings)
       book.add(std::string(lit ? "lamp.on" : "lamp.off") + ".d" + std::to_string(facing.direction), kBlockItemSpec,
-               outlinedItem(spotlight(lit).turnedQuarters(facing.quarterTurns)));
+               outlined(spotlight(lit).turnedQuarters(facing.quarterTurns)));
   book.add("shadowMask.lamp", kBlockItemSpec, topFaceMask(spotlight(false)));
   for (int frame = 0; frame < 3; ++frame) book.add("lightBeam." + std::to_string(frame + 1), kBeamSpec, beamPicture(frame));
   book.add("lightBeam.terminus.1", kBeamSpec, upright);

@@ -98,10 +98,10 @@ VoxelModel finial() {
 }  // namespace
 
 void addMirrorArt(ArtBook& book) {
-  for (int turn = 0; turn < 4; ++turn) book.add("mirror.d" + std::to_string(turn), kBlockItemSpec, outlinedItem(mirrorPane(turn)));
+  for (int turn = 0; turn < 4; ++turn) book.add("mirror.d" + std::to_string(turn), kBlockItemSpec, outlined(mirrorPane(turn)));
   book.add("mirror.d3.front", kBlockItemSpec, paneFront());
-  book.add("mirror.bottom", kBlockItemSpec, outlinedItem(turntable()));
-  book.add("mirror.top", kBlockItemSpec, outlinedItem(finial()));
+  book.add("mirror.bottom", kBlockItemSpec, outlined(turntable()));
+  book.add("mirror.top", kBlockItemSpec, outlined(finial()));
 }
 
 }  // namespace twinnel::art

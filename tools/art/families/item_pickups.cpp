@@ -256,22 +256,22 @@ VoxelModel scrollFootprint() {
 }  // namespace
 
 void addPickupArt(ArtBook& book) {
-  book.add("whiteRabbit.extra-life", kSmallItemSpec, outlinedItem(stuffedRabbit()));
+  book.add("whiteRabbit.extra-life", kSmallItemSpec, outlined(stuffedRabbit()));
   book.add("shadowMask.whiteRabbit", kSmallItemSpec, silhouetteMask(stuffedRabbit()));
-  book.add("doughnuts", kSmallItemSpec, outlinedItem(doughnutStack()));
+  book.add("doughnuts", kSmallItemSpec, outlined(doughnutStack()));
   book.add("shadowMask.doughnuts", kSmallItemSpec, topFaceMask(doughnutStack()));
-  book.add("hooter", kSmallItemSpec, outlinedItem(brassHorn()));
-  book.add("bag", kSmallItemSpec, outlinedItem(satchel()));
-  book.add("scroll", kScrollSpec, outlinedItem(parchmentScroll()));
+  book.add("hooter", kSmallItemSpec, outlined(brassHorn()));
+  book.add("bag", kSmallItemSpec, outlined(satchel()));
+  book.add("scroll", kScrollSpec, outlined(parchmentScroll()));
   // The scroll's mask and shadow are anchored at their bottom centre, not at the scroll's pivot.
   book.add("shadowMask.scroll", kSmallItemSpec, topFaceMask(parchmentScroll()));
-  book.add("shadow.scroll", kSmallItemSpec, itemFootprintShadow(scrollFootprint()));
+  book.add("shadow.scroll", kSmallItemSpec, footprintShadow(scrollFootprint()));
   for (const CrownDesign& design : crownDesigns())
-    book.add("crown." + design.planet, kSmallItemSpec, outlinedItem(crown(design)));
-  book.add("planet.ruradorari", kSmallItemSpec, outlinedItem(ringedPlanet()));
-  book.add("fish.1", kSmallItemSpec, outlinedItem(livelyFish(1)));
-  book.add("fish.2", kSmallItemSpec, outlinedItem(livelyFish(-1)));
-  book.add("fish.dead", kSmallItemSpec, outlinedItem(deadFish()));
+    book.add("crown." + design.planet, kSmallItemSpec, outlined(crown(design)));
+  book.add("planet.ruradorari", kSmallItemSpec, outlined(ringedPlanet()));
+  book.add("fish.1", kSmallItemSpec, outlined(livelyFish(1)));
+  book.add("fish.2", kSmallItemSpec, outlined(livelyFish(-1)));
+  book.add("fish.dead", kSmallItemSpec, outlined(deadFish()));
 }
 
 }  // namespace twinnel::art

@@ -75,9 +75,9 @@ VoxelModel bigSandwich() {
 }  // namespace
 
 void addPlatformArt(ArtBook& book) {
-  book.add("stepStool", kBlockItemSpec, outlinedItem(stepStool()));
+  book.add("stepStool", kBlockItemSpec, outlined(stepStool()));
   book.add("shadowMask.stepStool", kBlockItemSpec, topFaceMask(stepStool()));
-  book.add("sandwich", kBlockItemSpec, outlinedItem(bigSandwich()));
+  book.add("sandwich", kBlockItemSpec, outlined(bigSandwich()));
   book.add("shadowMask.sandwich", kBlockItemSpec, topFaceMask(bigSandwich()));
 }
 

@@ -160,27 +160,27 @@ VoxelModel spikyBall(int turn) {
 }  // namespace
 
 void addPortableArt(ArtBook& book) {
-  book.add("cube", kSmallItemSpec, outlinedItem(bevelledCube()));
-  book.add("drum", kSmallItemSpec, outlinedItem(snareDrum()));
+  book.add("cube", kSmallItemSpec, outlined(bevelledCube()));
+  book.add("drum", kSmallItemSpec, outlined(snareDrum()));
   book.add("shadowMask.drum", kSmallItemSpec, topFaceMask(snareDrum()));
-  book.add("sticks", kSmallItemSpec, outlinedItem(stickBundle()));
-  book.add("puck", kSmallItemSpec, outlinedItem(hockeyPuck()));
+  book.add("sticks", kSmallItemSpec, outlined(stickBundle()));
+  book.add("puck", kSmallItemSpec, outlined(hockeyPuck()));
 
   const std::vector<Material> beach{{ink::lightBeige, ink::midRed, ink::redShadow},
                                     {ink::white, ink::lightGrey, ink::midGrey},
                                     {ink::pastelBlue, ink::metallicBlue, ink::shadow_blue}};
   const std::vector<Material> plain{{ink::white, ink::lightGrey, ink::midGrey},
                                     {ink::lightGrey, ink::midGrey, ink::shadow}};
-  book.add("ball", kSmallItemSpec, outlinedItem(segmentedBall(beach)));
-  book.add("ball.uncolourised", kSmallItemSpec, outlinedItem(segmentedBall(plain)));
+  book.add("ball", kSmallItemSpec, outlined(segmentedBall(beach)));
+  book.add("ball.uncolourised", kSmallItemSpec, outlined(segmentedBall(plain)));
   book.add("shadowMask.ball", kSmallItemSpec, silhouetteMask(segmentedBall(plain)));
 
   for (const SpringState& state : springStates()) {
-    book.add("spring." + state.name, kSmallItemSpec, outlinedItem(coilSpring(state.height)));
+    book.add("spring." + state.name, kSmallItemSpec, outlined(coilSpring(state.height)));
     book.add("shadowMask.spring." + state.name, kSmallItemSpec, topFaceMask(coilSpring(state.height)));
   }
-  book.add("spikyBall.1", kSmallItemSpec, outlinedItem(spikyBall(0)));
-  book.add("spikyBall.2", kSmallItemSpec, outlinedItem(spikyBall(1)));
+  book.add("spikyBall.1", kSmallItemSpec, outlined(spikyBall(0)));
+  book.add("spikyBall.2", kSmallItemSpec, outlined(spikyBall(1)));
 }
 
 }  // namespace twinnel::art

@@ -116,22 +116,22 @@ Painter arcadeSurfaceMask() {
 }  // namespace
 
 void addControlArt(ArtBook& book) {
-  book.add("switch.left", kSmallItemSpec, outlinedItem(leverSwitch(Lever::left)));
-  book.add("switch.right", kSmallItemSpec, outlinedItem(leverSwitch(Lever::right)));
+  book.add("switch.left", kSmallItemSpec, outlined(leverSwitch(Lever::left)));
+  book.add("switch.right", kSmallItemSpec, outlined(leverSwitch(Lever::right)));
   book.add("shadowMask.switch", kSmallItemSpec, topFaceMask(switchBase(std::nullopt)));
 
-  book.add("buttonInGame", kSmallItemSpec, outlinedItem(floorButton(false)));
-  book.add("buttonInGame.pressed", kSmallItemSpec, outlinedItem(floorButton(true)));
+  book.add("buttonInGame", kSmallItemSpec, outlined(floorButton(false)));
+  book.add("buttonInGame.pressed", kSmallItemSpec, outlined(floorButton(true)));
   book.add("shadowMask.buttonInGame", kSmallItemSpec, topFaceMask(floorButton(true)));
 
-  book.add("joystick.stick", kSmallItemSpec, outlinedItem(joystick({.stick = true, .ball = false, .active = false})));
-  book.add("joystick.ball", kSmallItemSpec, outlinedItem(joystick({.stick = false, .ball = true, .active = false})));
-  book.add("joystick.ball.active", kSmallItemSpec, outlinedItem(joystick({.stick = false, .ball = true, .active = true})));
-  book.add("joystick.whole", kSmallItemSpec, outlinedItem(joystick({.stick = true, .ball = true, .active = false})));
+  book.add("joystick.stick", kSmallItemSpec, outlined(joystick({.stick = true, .ball = false, .active = false})));
+  book.add("joystick.ball", kSmallItemSpec, outlined(joystick({.stick = false, .ball = true, .active = false})));
+  book.add("joystick.ball.active", kSmallItemSpec, outlined(joystick({.stick = false, .ball = true, .active = true})));
+  book.add("joystick.whole", kSmallItemSpec, outlined(joystick({.stick = true, .ball = true, .active = false})));
   book.add("shadowMask.joystick", kSmallItemSpec, topFaceMask(joystick({.stick = true, .ball = false, .active = false})));
 
-  book.add("button", kBlockItemSpec, outlinedItem(arcadeButton(false)));
-  book.add("button.pressed", kBlockItemSpec, outlinedItem(arcadeButton(true)));
+  book.add("button", kBlockItemSpec, outlined(arcadeButton(false)));
+  book.add("button.pressed", kBlockItemSpec, outlined(arcadeButton(true)));
   book.add("button.surfaceMask", kBlockItemSpec, arcadeSurfaceMask());
 }
 

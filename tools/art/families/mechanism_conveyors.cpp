@@ -60,9 +60,9 @@ VoxelModel beltAlongX(int frame) {
 void addConveyorArt(ArtBook& book) {
   for (int frame = 0; frame < kBeltFrames; ++frame) {
     const std::string number = std::to_string(frame + 1);
-    book.add("conveyor.d0." + number, kBlockItemSpec, outlinedItem(beltAlongX(frame)));
+    book.add("conveyor.d0." + number, kBlockItemSpec, outlined(beltAlongX(frame)));
     // A quarter turn takes x to y: the same belt running along y, its far rail now the near end.
-    book.add("conveyor.d2." + number, kBlockItemSpec, outlinedItem(beltAlongX(frame).turnedQuarters(1)));
+    book.add("conveyor.d2." + number, kBlockItemSpec, outlined(beltAlongX(frame).turnedQuarters(1)));
   }
   book.add("shadowMask.conveyor", kBlockItemSpec, topFaceMask(beltAlongX(0)));
 }

@@ -62,7 +62,7 @@ Painter liftShadow(int frame) {
   const int y = kSway[frame][1];
   VoxelModel footprint(kSmallItemSide, kSmallItemSide, 1);
   footprint.fill({x, y, 0, x + kSmallItemSide - 1, y + kSmallItemSide - 1, 1}, flat(ink::kShadowInk));
-  return itemFootprintShadow(footprint);
+  return footprintShadow(footprint);
 }
 
 }  // namespace
@@ -70,10 +70,10 @@ Painter liftShadow(int frame) {
 void addLiftArt(ArtBook& book) {
   for (int frame = 0; frame < kLiftFrames; ++frame) {
     const std::string number = std::to_string(frame + 1);
-    book.add("lift." + number, kSmallItemSpec, outlinedItem(liftScrew(frame)));
+    book.add("lift." + number, kSmallItemSpec, outlined(liftScrew(frame)));
     book.add("shadow.lift." + number, kSmallItemSpec, liftShadow(frame));
   }
-  book.add("lift.static", kSmallItemSpec, outlinedItem(liftPlatform()));
+  book.add("lift.static", kSmallItemSpec, outlined(liftPlatform()));
 }
 
 }  // namespace twinnel::art

@@ -110,9 +110,9 @@ void addTeleporterArt(ArtBook& book) {
   const TeleporterKind kinds[] = {{"teleporter", kBlockItemSide, kBlockItemSpec, false},
                                   {"portableTeleporter", kSmallItemSide, kSmallItemSpec, true}};
   for (const TeleporterKind& kind : kinds) {
-    book.add(kind.name, kind.spec, outlinedItem(teleporterModel(kind.side, PadLight::idle, kind.handles)));
-    book.add(kind.name + ".flashing.1", kind.spec, outlinedItem(teleporterModel(kind.side, PadLight::flashA, kind.handles)));
-    book.add(kind.name + ".flashing.2", kind.spec, outlinedItem(teleporterModel(kind.side, PadLight::flashB, kind.handles)));
+    book.add(kind.name, kind.spec, outlined(teleporterModel(kind.side, PadLight::idle, kind.handles)));
+    book.add(kind.name + ".flashing.1", kind.spec, outlined(teleporterModel(kind.side, PadLight::flashA, kind.handles)));
+    book.add(kind.name + ".flashing.2", kind.spec, outlined(teleporterModel(kind.side, PadLight::flashB, kind.handles)));
     book.add("shadowMask." + kind.name, kind.spec,
              teleporterMask(teleporterModel(kind.side, PadLight::idle, kind.handles), PadLight::idle));
     book.add("shadowMask." + kind.name + ".flashing", kind.spec,

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "art/core/inks.h"
-#include "art/core/voxel_masks.h"
+#include "art/core/model_painters.h"
 #include "art/families/korvel_art.h"
 
 namespace twinnel::art {

@@ -1,4 +1,4 @@
-#include "art/core/voxel_masks.h"
+#include "art/core/model_painters.h"
 
 #include <utility>
 
@@ -6,6 +6,14 @@
 #include "art/core/voxel_render.h"
 
 namespace twinnel::art {
+
+Painter outlined(VoxelModel model) {
+  return [model = std::move(model)](const ArtSpec& spec) {
+    RgbaImage picture = renderVoxels(model, spec);
+    outlineSilhouette(picture, ink::pureBlack);
+    return picture;
+  };
+}
 
 RgbaImage silhouetteOf(RgbaImage picture, Rgba ink) {
   for (int y = 0; y < picture.height; ++y)
@@ -26,6 +34,20 @@ Painter topFaceMask(VoxelModel model) {
         for (int x = 0; x < masked.sizeX(); ++x)
           if (masked.solid(x, y, z)) masked.set(x, y, z, {ink::kMaskInk, ink::kTransparent, ink::kTransparent});
     return renderVoxels(masked, spec);
+  };
+}
+
+Painter footprintShadow(VoxelModel footprint) {
+  return [footprint = std::move(footprint)](const ArtSpec& spec) {
+    VoxelModel inked = footprint;
+    for (int z = 0; z < inked.sizeZ(); ++z)
+      for (int y = 0; y < inked.sizeY(); ++y)
+        for (int x = 0; x < inked.sizeX(); ++x)
+          if (inked.solid(x, y, z)) inked.set(x, y, z, flat(ink::kShadowInk));
+    RgbaImage picture(spec.w, spec.h);
+    const ScreenPoint anchor = anchorOf(spec);
+    drawVoxels(picture, inked, {anchor.x, anchor.y + 1});  // a one-cell slab sits on the anchor, not above it
+    return picture;
   };
 }
 

@@ -3,9 +3,13 @@
 #include "art/core/art_book.h"
 #include "art/core/voxel_model.h"
 
-// Shadow masks: where on a thing the shadows of others may fall.
+// How sculpted models are painted: outlined for the sheet, as the masks that say where the
+// shadows of others may fall on them, and as the shadows they cast.
 
 namespace twinnel::art {
+
+// The model rendered and rimmed in black.
+Painter outlined(VoxelModel model);
 
 // Every opaque pixel of the picture in one ink.
 RgbaImage silhouetteOf(RgbaImage picture, Rgba ink);
@@ -14,5 +18,9 @@ RgbaImage silhouetteOf(RgbaImage picture, Rgba ink);
 Painter silhouetteMask(VoxelModel model);
 // The thing's top faces, as the camera sees them: for flat-topped things.
 Painter topFaceMask(VoxelModel model);
+
+// The shadow a thing casts straight down: its footprint, a model one cell high, inked in shadow on
+// the surface beneath the anchor.
+Painter footprintShadow(VoxelModel footprint);
 
 }  // namespace twinnel::art
