@@ -67,7 +67,7 @@ TEST(AutomationRecorder, CountsAKeyPressedAgainBetweenFramesAsAChange) {
             "frame 10\n");
 }
 
-class AutomationRecorderStill : public testing::TestWithParam<double> {};
+class AutomationRecorderStill : public ::testing::TestWithParam<double> {};
 
 TEST_P(AutomationRecorderStill, RefusesAFrameThatDoesNotMoveTheClockOn) {
   std::ostringstream out;
@@ -78,7 +78,7 @@ TEST_P(AutomationRecorderStill, RefusesAFrameThatDoesNotMoveTheClockOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AutomationLengths, AutomationRecorderStill,
-                         testing::Values(0.0, -5.0, 1e-3, std::numeric_limits<double>::quiet_NaN(),
+                         ::testing::Values(0.0, -5.0, 1e-3, std::numeric_limits<double>::quiet_NaN(),
                                          std::numeric_limits<double>::infinity()));
 
 // Real play as a device adapter makes it: bursts of presses and releases between frames, some of

@@ -24,7 +24,7 @@ std::string parseError(const std::string& text) {
   return "no error";
 }
 
-class AutomationScriptError : public testing::TestWithParam<ErrorCase> {};
+class AutomationScriptError : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(AutomationScriptError, NamesTheFileTheLineAndTheFault) {
   EXPECT_EQ(parseError(GetParam().text), GetParam().message);
@@ -34,7 +34,7 @@ constexpr const char* kHeader = "twinnel-input 1\n";
 
 INSTANTIATE_TEST_SUITE_P(
     AutomationFaults, AutomationScriptError,
-    testing::Values(
+    ::testing::Values(
         ErrorCase{"", "script.txt: empty, expected the header \"twinnel-input 1\""},
         ErrorCase{"# only a comment\n\n", "script.txt: empty, expected the header \"twinnel-input 1\""},
         ErrorCase{"at 0 press jump\n", "script.txt:1: expected the header \"twinnel-input 1\""},

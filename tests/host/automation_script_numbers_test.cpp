@@ -12,7 +12,7 @@ struct NumberCase {
   std::string text;
 };
 
-class AutomationScriptNumber : public testing::TestWithParam<NumberCase> {};
+class AutomationScriptNumber : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(AutomationScriptNumber, IsWrittenPlainlyAndReadsBackExactly) {
   EXPECT_EQ(formatMs(GetParam().ms), GetParam().text);
@@ -20,7 +20,7 @@ TEST_P(AutomationScriptNumber, IsWrittenPlainlyAndReadsBackExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AutomationValues, AutomationScriptNumber,
-                         testing::Values(NumberCase{0, "0"}, NumberCase{100000, "100000"},
+                         ::testing::Values(NumberCase{0, "0"}, NumberCase{100000, "100000"},
                                          NumberCase{0.1, "0.1"}, NumberCase{1000.0 / 60.0, "16.666666666666668"},
                                          NumberCase{0.1 + 0.2, "0.30000000000000004"},
                                          NumberCase{1e-7, "0.0000001"}, NumberCase{86400000.125, "86400000.125"}));

@@ -16,7 +16,7 @@ struct EventCase {
   ScriptEvent expected;
 };
 
-class AutomationScriptLine : public testing::TestWithParam<EventCase> {};
+class AutomationScriptLine : public ::testing::TestWithParam<EventCase> {};
 
 TEST_P(AutomationScriptLine, ReadsOneEvent) {
   const InputScript script = scriptOf(GetParam().line);
@@ -30,7 +30,7 @@ TEST_P(AutomationScriptLine, ReadsOneEvent) {
 
 INSTANTIATE_TEST_SUITE_P(
     AutomationForms, AutomationScriptLine,
-    testing::Values(EventCase{"at 0 press jump", {0, ScriptChange::press, Action::jump, 2}},
+    ::testing::Values(EventCase{"at 0 press jump", {0, ScriptChange::press, Action::jump, 2}},
                     EventCase{"at 250 release left", {250, ScriptChange::release, Action::left, 2}},
                     EventCase{"at 16.5 press swop.zozo", {16.5, ScriptChange::press, Action::swopZozo, 2}},
                     EventCase{"at 1e3 press menu_select", {1000, ScriptChange::press, Action::menu_select, 2}},

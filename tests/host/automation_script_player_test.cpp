@@ -25,7 +25,7 @@ struct ActionKeyCase {
   std::string key;
 };
 
-class AutomationScriptAction : public testing::TestWithParam<ActionKeyCase> {};
+class AutomationScriptAction : public ::testing::TestWithParam<ActionKeyCase> {};
 
 TEST_P(AutomationScriptAction, PressesTheFirstKeyOfTheDefaultAssignment) {
   ScriptPlayer player(scriptOf("at 0 press " + GetParam().action + "\n"), input::defaultInputAssignment());
@@ -34,7 +34,7 @@ TEST_P(AutomationScriptAction, PressesTheFirstKeyOfTheDefaultAssignment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AutomationDefaultKeys, AutomationScriptAction,
-                         testing::Values(ActionKeyCase{"jump", " "}, ActionKeyCase{"carry", "Shift"},
+                         ::testing::Values(ActionKeyCase{"jump", " "}, ActionKeyCase{"carry", "Shift"},
                                          ActionKeyCase{"fire", "D"}, ActionKeyCase{"swop.zozo", "["},
                                          ActionKeyCase{"left", "ArrowLeft"}, ActionKeyCase{"away", "ArrowUp"},
                                          ActionKeyCase{"lookUp", "I"}, ActionKeyCase{"menu_openOrExit", "Escape"}));
