@@ -81,5 +81,38 @@ TEST(FirstRegionReplay, ZideCarriesTheHooterAndHasDoughnutsLeft) {
 
 TEST(FirstRegionReplay, ZevurCarriesTheBag) { EXPECT_TRUE(twinnelState().at("viroz").at("hasBag").get<bool>()); }
 
+// A player set down in a doorway of the market or the castle gate beside it, who stands still, is
+// not run down there: no monster's beat reaches a threshold, so a restart in the doorway never
+// leads straight to the next death.
+const char* const kRoomsBesideTheRoute[] = {"market2", "market3", "market4", "market5", "market6", "market7",
+                                            "market8", "market9", "ruradorari45market", "ruradorari46"};
+
+int livesLostStandingInTheDoorway(const std::string& room, bool asZevur) {
+  const fs::path dump = fs::temp_directory_path() / "twinnel-doorway-wait.json";
+  LaunchOptions options;
+  options.headless = true;
+  options.cheats = true;
+  options.playAsViroz = asZevur;
+  options.room = room;
+  options.frames = 15 * 60;  // fifteen seconds on the 60 Hz headless clock
+  options.dumpState = dump;
+  runHeadless(options, builtCampaignAssets());
+  const nlohmann::json state = nlohmann::json::parse(testing::fileText(dump));
+  int lost = 0;
+  for (const nlohmann::json& event : state.at("events")) {
+    if (event.at("event") == "lostLife") ++lost;
+  }
+  return lost;
+}
+
+TEST(FirstRegionDoorways, NobodyWaitingInADoorwayBesideTheRouteIsRunDown) {
+  for (const char* room : kRoomsBesideTheRoute) {
+    for (const bool asZevur : {false, true}) {
+      SCOPED_TRACE(std::string(room) + (asZevur ? " as Zevur" : " as Zide"));
+      EXPECT_EQ(livesLostStandingInTheDoorway(room, asZevur), 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace twinnel::host
