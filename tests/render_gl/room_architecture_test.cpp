@@ -66,17 +66,27 @@ int brightnessAt(const RgbaImage& image, const Vec2& origin, const world::Xy& sc
   return image.pixels[at] + image.pixels[at + 1] + image.pixels[at + 2];
 }
 
-TEST(RoomArchitecture, DrawsFloorsWallsDoorsOnLegsAndShadowsDarkerThanTheLitFloor) {
-  ensureGlContext();
-  GlSceneRenderer renderer;
-  GlSceneBaker baker(renderer);
-  const SpriteTables& tables = spriteTablesFor(metadataFor(SpriteOption{"Debug", false}));
-  const GlTexture sheetTexture(sheetWithPlainFloorAndShadow(tables));
-  const LoadedSheet sheet(sheetTexture.ref(), tables);
-  const world::LiveRoom room = architectureRoom();
+RoomViewSources bakingSources(SceneBaker& baker) {
   RoomViewSources sources;
   sources.baker = &baker;
-  RoomView view(room, sheet, renderer.solid(), world::kDefaultCameraOrientation, sources);
+  return sources;
+}
+
+// The room drawn with that sheet, its floors baked.
+class RoomArchitecture : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ensureGlContext(); }
+
+  GlSceneRenderer renderer;
+  GlSceneBaker baker{renderer};
+  const SpriteTables& tables = spriteTablesFor(metadataFor(SpriteOption{"Debug", false}));
+  const GlTexture sheetTexture{sheetWithPlainFloorAndShadow(tables)};
+  const LoadedSheet sheet{sheetTexture.ref(), tables};
+  const world::LiveRoom room = architectureRoom();
+  RoomView view{room, sheet, renderer.solid(), world::kDefaultCameraOrientation, bakingSources(baker)};
+};
+
+TEST_F(RoomArchitecture, DrawsFloorsWallsDoorsOnLegsAndShadowsDarkerThanTheLitFloor) {
   view.tick(room, world::kDefaultCameraOrientation, {16, 1, false});
   view.tick(room, world::kDefaultCameraOrientation, {16, 1, false});
 
@@ -90,17 +100,7 @@ TEST(RoomArchitecture, DrawsFloorsWallsDoorsOnLegsAndShadowsDarkerThanTheLitFloo
   EXPECT_GT(shaded, 0) << "shadows darken what is under them, they do not hide it";
 }
 
-TEST(RoomArchitecture, TurnsWithoutError) {
-  ensureGlContext();
-  GlSceneRenderer renderer;
-  GlSceneBaker baker(renderer);
-  const SpriteTables& tables = spriteTablesFor(metadataFor(SpriteOption{"Debug", false}));
-  const GlTexture sheetTexture(sheetWithPlainFloorAndShadow(tables));
-  const LoadedSheet sheet(sheetTexture.ref(), tables);
-  const world::LiveRoom room = architectureRoom();
-  RoomViewSources sources;
-  sources.baker = &baker;
-  RoomView view(room, sheet, renderer.solid(), world::kDefaultCameraOrientation, sources);
+TEST_F(RoomArchitecture, TurnsWithoutError) {
   for (const world::Xy& quarter : world::kQuarterOrientations) {
     EXPECT_NO_THROW(view.tick(room, quarter, {16, 1, false}));
     EXPECT_NO_THROW(renderer.renderToTexture(view.root(), 256, 224, {-128, -140}));
