@@ -5,6 +5,10 @@
 #include <charconv>
 #include <iterator>
 
+#include <nlohmann/json.hpp>
+
+#include "app/store/settings_record.h"
+
 namespace twinnel::host {
 
 namespace {
@@ -27,7 +31,25 @@ int parseFrameCount(std::string_view value) {
   return frames;
 }
 
-constexpr std::array<OptionDescription, 14> kOptions{{
+// PATH=JSON: one setting for this run, checked as the game would check a stored one.
+void addSettingOverride(LaunchOptions& launch, std::string_view assignment) {
+  const std::size_t equals = assignment.find('=');
+  if (equals == std::string_view::npos) {
+    throw UsageError("--setting needs PATH=JSON, not \"" + std::string(assignment) + "\"");
+  }
+  const std::string path(assignment.substr(0, equals));
+  const nlohmann::json value = nlohmann::json::parse(assignment.substr(equals + 1), nullptr, false);
+  if (value.is_discarded()) {
+    throw UsageError("--setting " + path + " needs a JSON value, not \"" + std::string(assignment.substr(equals + 1)) +
+                     "\" (text is written in quotes: " + path + "=\"text\")");
+  }
+  if (const std::optional<std::string> problem = app::settingProblem(path, value)) {
+    throw UsageError("--setting " + path + "=" + value.dump() + ": " + path + " " + *problem);
+  }
+  launch.settingOverrides[path] = value;
+}
+
+constexpr std::array<OptionDescription, 17> kOptions{{
     {"--help", "", "show this help and exit",
      [](CommandLine& c, std::string_view) { c.request = CommandLineRequest::showHelp; }},
     {"--version", "", "print the version and exit",
@@ -42,6 +64,12 @@ constexpr std::array<OptionDescription, 14> kOptions{{
      [](CommandLine& c, std::string_view) { c.launch.playAsViroz = true; }},
     {"--room", "ID", "with --cheats, start a new game in this room",
      [](CommandLine& c, std::string_view v) { c.launch.room = v; }},
+    {"--new-game", "", "start a new game of the campaign at once, without menus",
+     [](CommandLine& c, std::string_view) { c.launch.newGame = true; }},
+    {"--data-dir", "DIR", "keep settings and saves in DIR instead of the player's data folder",
+     [](CommandLine& c, std::string_view v) { c.launch.dataDir = v; }},
+    {"--setting", "PATH=JSON", "use this setting for this run only (repeatable)",
+     [](CommandLine& c, std::string_view v) { addSettingOverride(c.launch, v); }},
     {"--headless", "", "run without window, GPU or sound on a fixed 60 Hz clock",
      [](CommandLine& c, std::string_view) { c.launch.headless = true; }},
     {"--frames", "N", "stop after N frames",

@@ -98,19 +98,21 @@ world::Xy roomCentreOnScreen(const world::LiveRoom& room, const world::Xy& angle
 
 }  // namespace
 
-GameView::GameView(const world::AssetSource& assets, const render::SpriteOption& option)
+GameView::GameView(const world::AssetSource& assets, const render::SettingsLookup& settings,
+                   const render::SpriteOption& option)
     : font_(loadGameFont(assets)),
       files_(std::make_unique<AssetSpriteImageFiles>(assets, font_)),
       sheets_(*files_, textures_, &recolourer_),
-      option_(option) {
+      option_(option),
+      settings_(settings) {
   sheets_.loadImage(option_);
 }
 
 GameView::~GameView() = default;
 
-void GameView::draw(const sim::GameApi& game, const world::GameInPlay& gameInPlay, PixelSize size, double elapsedMs) {
-  const world::LiveRoom* room = game.currentRoom();
-  const world::Xy angle = render::drawingAngle(game.gameState());
+void GameView::draw(const sim::GameApi* game, const world::GameInPlay& gameInPlay, PixelSize size, double elapsedMs) {
+  const world::LiveRoom* room = game != nullptr ? game->currentRoom() : nullptr;
+  const world::Xy angle = game != nullptr ? render::drawingAngle(game->gameState()) : world::Xy{1, 0};
   const render::PausedLook look = paused_ ? render::pausedLook(option_) : render::PausedLook{option_, std::nullopt};
   if (!sheets_.hasPictureFor(look.option)) {
     roomView_.reset();  // it draws with the sheets about to be replaced
@@ -120,7 +122,7 @@ void GameView::draw(const sim::GameApi& game, const world::GameInPlay& gameInPla
     roomView_.reset();
     shownRoom_ = nullptr;
   } else {
-    showRoom(game, gameInPlay, *room, angle, look.option);
+    showRoom(*game, gameInPlay, *room, angle, look.option);
   }
   if (roomView_) {
     roomView_->root().tint = look.tint.value_or(render::roomTintFor({look.option, room->planet, room->color}));

@@ -5,7 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "host/default_settings_lookup.h"
 #include "host/game_window.h"
 #include "render/colour/sheet_groups.h"
 #include "render/gl/gl_scene_renderer.h"
@@ -13,6 +12,7 @@
 #include "render/gl/gl_texture_store.h"
 #include "render/room/room_view.h"
 #include "render/sprites/sprite_sheet_manager.h"
+#include "render/appearance/settings_lookup.h"
 #include "render/text/bitmap_font.h"
 #include "sim/loop/game_api.h"
 #include "world/asset_source.h"
@@ -23,13 +23,15 @@ namespace twinnel::host {
 // centred. Needs the window's GL context current for its whole life.
 class GameView {
  public:
-  explicit GameView(const world::AssetSource& assets,
-                    const render::SpriteOption& option = render::defaultSpriteOption());
+  // In-store switches show the settings as `settings` reads them.
+  GameView(const world::AssetSource& assets, const render::SettingsLookup& settings,
+           const render::SpriteOption& option = render::defaultSpriteOption());
   ~GameView();
   GameView(const GameView&) = delete;
   GameView& operator=(const GameView&) = delete;
 
-  void draw(const sim::GameApi& game, const world::GameInPlay& gameInPlay, PixelSize size, double elapsedMs);
+  // With no game, the backdrop alone.
+  void draw(const sim::GameApi* game, const world::GameInPlay& gameInPlay, PixelSize size, double elapsedMs);
 
   // The player's choice of art; the next frame draws with it, the sheet recoloured once.
   void chooseOption(const render::SpriteOption& option) { option_ = option; }
@@ -55,8 +57,8 @@ class GameView {
   std::vector<std::uint32_t> floatingTextGradient_;  // the room view's texts fade through it
   render::RoomHueLookup roomHues_;                    // the room view's door frames read it
   std::unique_ptr<render::RoomView> roomView_;
-  render::SceneNode noRoom_;
-  DefaultSettingsLookup settings_;  // drawn while the character is between rooms
+  render::SceneNode noRoom_;  // drawn while the character is between rooms
+  const render::SettingsLookup& settings_;
   const world::LiveRoom* shownRoom_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "host/headless_loop.h"
 
 #include <fstream>
+#include <iostream>
 #include <optional>
 
 #include "host/automation/input_recording_file.h"
@@ -46,7 +47,8 @@ HeadlessOutcome runHeadless(const LaunchOptions& options, const world::AssetSour
   std::optional<InputRecordingFile> recording;
   if (options.record) recording.emplace(*options.record);
 
-  GameSession session(options, assets);
+  // Without a data folder of its own a headless run touches no stored settings or saves.
+  GameSession session(options, assets, options.dataDir, SaveTimes::frameClock, std::cerr);
   const input::InputDevices noInput;
   FixedFrameClock clock;
   HeadlessOutcome outcome;
@@ -56,10 +58,13 @@ HeadlessOutcome runHeadless(const LaunchOptions& options, const world::AssetSour
     const input::InputDevices& devices = player ? player->devices() : noInput;
     if (recording) recording->recordFrame(devices, elapsedMs);
     session.frame(devices, elapsedMs, outcome.clockMs);
+    if (const auto& error = session.application().firstError()) throw *error;
     // The fixed clock counts frames rather than adding up their inexact length.
     outcome.clockMs = player ? outcome.clockMs + elapsedMs : clock.nowMs();
     ++outcome.frames;
   }
+  // The run ends as a player's does when the window closes: saved, and in storage.
+  session.application().closeRequested();
   if (options.dumpState) dumpState(*options.dumpState, session);
   return outcome;
 }

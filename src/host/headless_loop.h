@@ -15,7 +15,8 @@ struct HeadlessOutcome {
 // the script or recording the options name, if any, and every frame may be recorded. A
 // recording runs all its frames; otherwise `--frames` frames run on the fixed 60 Hz clock, or
 // for a script without `--frames`, frames until its last change has been played. The game state
-// is written where `--dump-state` asks at the end. Throws the failure that stopped the game.
+// is written where `--dump-state` asks at the end. Settings and saves persist only in the
+// folder `--data-dir` names. Throws the first error the game caught.
 HeadlessOutcome runHeadless(const LaunchOptions& options, const world::AssetSource& assets);
 
 }  // namespace twinnel::host

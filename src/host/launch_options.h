@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "app/lifecycle/launch_parameters.h"
+
 namespace twinnel::host {
 
 // Everything the command line asked of this run.
@@ -19,6 +23,12 @@ struct LaunchOptions {
   bool cheats = false;
   bool playAsViroz = false;
   std::optional<std::string> room;
+  bool newGame = false;
+
+  // Where settings and saves live instead of the player's data folder.
+  std::optional<std::filesystem::path> dataDir;
+  // Settings for this run only, by dotted path.
+  nlohmann::json settingOverrides = nlohmann::json::object();
 
   // Input scripts, recordings and state dumps.
   std::optional<std::filesystem::path> script;
@@ -26,5 +36,8 @@ struct LaunchOptions {
   std::optional<std::filesystem::path> replay;
   std::optional<std::filesystem::path> dumpState;
 };
+
+// What the application is told of the launch.
+app::LaunchParameters launchParameters(const LaunchOptions& options);
 
 }  // namespace twinnel::host

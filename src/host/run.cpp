@@ -15,16 +15,6 @@ namespace {
 // choose on every platform, so that work gets a thread with a known, generous stack.
 constexpr std::size_t kContextStackBytes = 8 * 1024 * 1024;
 
-// The error and its causes on one line, for a terminal or a log.
-std::string chainOnOneLine(const std::exception& error) {
-  std::string line;
-  for (const std::string& message : errorChain(error)) {
-    if (!line.empty()) line += ": ";
-    line += message;
-  }
-  return line;
-}
-
 int play(const LaunchOptions& launch, const world::AssetSource& assets) {
   if (launch.headless) {
     runHeadless(launch, assets);
@@ -45,10 +35,10 @@ int run(std::span<const std::string_view> arguments, std::span<const PackedAsset
     err << "unable to create thread with 8MiB stack\n";
     return kStartUpFailureExitStatus;
   } catch (const UsageError& error) {
-    err << "twinnel: " << chainOnOneLine(error) << "\n\n" << usageText();
+    err << "twinnel: " << errorChainLine(error) << "\n\n" << usageText();
     return kUsageExitStatus;
   } catch (const std::exception& error) {
-    err << "twinnel: context creation failed: " << chainOnOneLine(error) << "\n";
+    err << "twinnel: context creation failed: " << errorChainLine(error) << "\n";
     return kStartUpFailureExitStatus;
   }
 
@@ -65,7 +55,7 @@ int run(std::span<const std::string_view> arguments, std::span<const PackedAsset
   try {
     return play(context->commandLine.launch, context->assets);
   } catch (const std::exception& error) {
-    err << "twinnel: " << chainOnOneLine(error) << "\n";
+    err << "twinnel: " << errorChainLine(error) << "\n";
     return 1;
   }
 }

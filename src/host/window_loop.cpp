@@ -3,9 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <iostream>
 #include <cstdint>
 #include <optional>
 
+#include "app/lifecycle/data_directory.h"
+#include "app/store/selectors.h"
 #include "host/frame_clock.h"
 #include "host/fullscreen_shortcut.h"
 #include "host/game_session.h"
@@ -21,6 +24,18 @@ namespace twinnel::host {
 
 namespace {
 
+// Minimised, covered or left: the game pauses and is saved.
+bool isWindowHidden(std::uint8_t windowEvent) {
+  return windowEvent == SDL_WINDOWEVENT_HIDDEN || windowEvent == SDL_WINDOWEVENT_MINIMIZED ||
+         windowEvent == SDL_WINDOWEVENT_FOCUS_LOST;
+}
+
+// The player's own data folder, unless the launch names another.
+std::optional<std::filesystem::path> dataDirectoryFor(const LaunchOptions& options) {
+  if (options.dataDir) return options.dataDir;
+  return app::userDataDirectory(app::processEnvironment);
+}
+
 // A frame after a long stall (a dragged window, a debugger) counts as this long at most, so
 // the game does not leap forward.
 constexpr double kLongestFrameMs = 100;
@@ -28,7 +43,12 @@ constexpr double kLongestFrameMs = 100;
 class WindowLoop {
  public:
   WindowLoop(const LaunchOptions& options, const world::AssetSource& assets, const WindowHooks& hooks)
-      : options_(options), hooks_(hooks), services_(window_), session_(options, assets), view_(assets) {}
+      : options_(options),
+        hooks_(hooks),
+        services_(window_),
+        session_(options, assets, dataDirectoryFor(options), SaveTimes::wallClock, std::cerr),
+        settings_(session_.application().store()),
+        view_(assets, settings_) {}
 
   int run() {
     for (int frame = 1;; ++frame) {
@@ -38,7 +58,12 @@ class WindowLoop {
       const double elapsedMs = nextFrameMs();
       session_.frame(input_.devices(), elapsedMs, clockMs_);
       clockMs_ += elapsedMs;
-      view_.draw(session_.game(), session_.gameInPlay(), window_.drawableSize(), elapsedMs);
+      if (app().closeWanted()) return 0;
+      showNotice();
+      const app::StoreState& state = app().store().state();
+      view_.chooseOption(app().settings().sprites);
+      view_.showPaused(app::isPaused(state));
+      view_.draw(app().game(), state.gameInPlay, window_.drawableSize(), elapsedMs);
       const bool lastFrame = options_.frames && frame >= *options_.frames;
       if (lastFrame && options_.screenshot) {
         saveScreenshot(*options_.screenshot, window_.drawableSize());
@@ -63,7 +88,10 @@ class WindowLoop {
     while (SDL_PollEvent(&event)) {
       input_.handleEvent(event);
       if (event.type == SDL_QUIT) {
+        app().closeRequested();
         closeAccepted_ = hooks_.closeRequested();
+      } else if (event.type == SDL_WINDOWEVENT && isWindowHidden(event.window.event)) {
+        app().windowHidden();
       } else if (event.type == SDL_KEYDOWN && isFullscreenShortcut(event.key)) {
         services_.toggleFullscreen();
       } else if (event.type == SDL_WINDOWEVENT &&
@@ -72,6 +100,16 @@ class WindowLoop {
       }
     }
     if (resizes_.takeDue(SDL_GetTicks64())) updateFullscreenFlag();
+  }
+
+  app::Application& app() { return session_.application(); }
+
+  // Until menus draw it, storage trouble is told on the terminal, once per change.
+  void showNotice() {
+    std::optional<std::string> notice = app().persistence().notice();
+    if (notice == shownNotice_) return;
+    if (notice) std::cerr << "twinnel: " << *notice << "\n";
+    shownNotice_ = std::move(notice);
   }
 
   void updateFullscreenFlag() {
@@ -88,6 +126,7 @@ class WindowLoop {
   SdlHostServices services_;
   input::sdl::SdlInputSource input_;
   GameSession session_;
+  app::StoreSettingsLookup settings_;
   GameView view_;
   FixedFrameClock fixedClock_;
   std::optional<std::uint64_t> lastTicks_;
@@ -95,6 +134,7 @@ class WindowLoop {
   ResizeThrottle resizes_;
   bool fullscreenFlag_ = false;
   bool closeAccepted_ = false;
+  std::optional<std::string> shownNotice_;
 };
 
 }  // namespace

@@ -36,4 +36,13 @@ std::string renderErrorChain(const std::exception& error) {
   return text;
 }
 
+std::string errorChainLine(const std::exception& error) {
+  std::string line;
+  for (const std::string& message : errorChain(error)) {
+    if (!line.empty()) line += ": ";
+    line += message;
+  }
+  return line;
+}
+
 }  // namespace twinnel

@@ -30,4 +30,7 @@ std::vector<std::string> errorChain(const std::exception& error);
 // The chain as text, one message a line, each cause introduced by "caused by: ".
 std::string renderErrorChain(const std::exception& error);
 
+// The chain on one line, for a terminal, a log or a notice: "outer: cause: root".
+std::string errorChainLine(const std::exception& error);
+
 }  // namespace twinnel

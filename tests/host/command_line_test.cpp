@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <vector>
 
@@ -53,6 +55,14 @@ TEST(CommandLine, StoresEveryOption) {
       {{"--room", "--cheats"},
        [](const CommandLine& c) { return c.launch.room == "--cheats" && !c.launch.cheats; },
        "a value that looks like an option is still the value"},
+      {{"--new-game"}, [](const CommandLine& c) { return c.launch.newGame; }, "--new-game"},
+      {{"--data-dir", "saves"}, [](const CommandLine& c) { return c.launch.dataDir == "saves"; }, "--data-dir"},
+      {{"--setting", "soundSettings.mute=true", "--setting", R"(displaySettings.emulatedResolution="handheld")"},
+       [](const CommandLine& c) {
+         return c.launch.settingOverrides ==
+                nlohmann::json{{"soundSettings.mute", true}, {"displaySettings.emulatedResolution", "handheld"}};
+       },
+       "--setting, repeated"},
   };
   for (const ParseCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -92,6 +102,12 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
       {{"--headless", "--frames", "2", "--screenshot", "a.png"},
        "--screenshot needs a window and cannot be used with --headless"},
       {{"--screenshot", "a.png"}, "--screenshot needs --frames N"},
+      {{"--setting", "showFps"}, "--setting needs PATH=JSON, not \"showFps\""},
+      {{"--setting", "showFps=yes"},
+       "--setting showFps needs a JSON value, not \"yes\" (text is written in quotes: showFps=\"text\")"},
+      {{"--setting", "showFps=1"}, "--setting showFps=1: showFps is not true or false"},
+      {{"--setting", "gameSpeed=3"}, "--setting gameSpeed=3: gameSpeed is not one of [1,1.2,1.5,2]"},
+      {{"--setting", "displaySettings=true"}, "--setting displaySettings=true: displaySettings names no setting"},
   };
   for (const UsageCase& c : cases) {
     SCOPED_TRACE(c.message);
@@ -113,7 +129,8 @@ TEST(CommandLine, UsageListsEveryOption) {
   for (const char* option :
        {"--help", "--version", "--campaign-name NAME", "--campaign-author USER", "--cheats",
         "--play-as-viroz", "--room ID", "--headless", "--frames N", "--screenshot FILE.png",
-        "--script FILE", "--record FILE", "--replay FILE", "--dump-state FILE"}) {
+        "--script FILE", "--record FILE", "--replay FILE", "--dump-state FILE", "--new-game", "--data-dir DIR",
+        "--setting PATH=JSON"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

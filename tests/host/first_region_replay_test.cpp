@@ -5,11 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "four_room_campaign.h"
-#include "host/asset_table.h"
+#include "built_campaign_assets.h"
 #include "host/headless_loop.h"
-#include "host/packed_assets_fixture.h"
-#include "world/asset_source.h"
 
 // A recorded replay of the first region, played over the campaign as built: it guards the route
 // the rooms were designed for against changes to the rooms and to the simulation alike.
@@ -19,12 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const AssetTable& builtCampaignAssets() {
-  static const testing::PackedAssetsFixture assets(
-      {{std::string(world::kBuiltInCampaignPath), testing::fileText(TWINNEL_BUILT_CAMPAIGN)}});
-  static const AssetTable table(assets.packed());
-  return table;
-}
+using testing::builtCampaignAssets;
 
 nlohmann::json playFirstRegion() {
   const fs::path dump = fs::temp_directory_path() / "twinnel-first-region-replay.json";

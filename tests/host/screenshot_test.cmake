@@ -1,8 +1,8 @@
-# cmake -DGAME=path -DSCREENSHOT=file.png -P screenshot_test.cmake
+# cmake -DGAME=path -DSCREENSHOT=file.png -DDATA=folder -P screenshot_test.cmake
 # Runs the game in a virtual screen for a few frames and checks the screenshot it saves.
 file(REMOVE ${SCREENSHOT})
 execute_process(
-  COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${GAME} --frames 5 --screenshot ${SCREENSHOT}
+  COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" ${GAME} --frames 5 --screenshot ${SCREENSHOT} --data-dir ${DATA} --new-game
   RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the game ended with status ${status}:\n${errors}")

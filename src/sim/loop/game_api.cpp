@@ -38,18 +38,11 @@ void GameApi::changeRoom(std::string_view roomId) {
 void GameApi::reincarnateFrom(const world::SavedGame& save) { world::makeGameState(campaign_, options_, &save, state_); }
 
 std::unique_ptr<GameApi> gameMain(const GameStart& start, const world::CampaignSources& sources,
-                                  world::GameInPlay& gameInPlay, PlayerControls& controls, TouchHandler* touches,
+                                  const world::GameInPlay& gameInPlay, PlayerControls& controls, TouchHandler* touches,
                                   SimulationEvents* events) {
   world::Campaign campaign = fetchCampaign(start.locator, sources);
-  const std::shared_ptr<const world::SavedGame> save =
-      start.savedGames != nullptr ? start.savedGames->selectSaveForCampaign(start.locator) : nullptr;
   world::GameState state;
-  const world::MadeGameState made = world::makeGameState(campaign, start.options, save.get(), state);
-  if (save) {
-    world::gameRestoreFromSave(gameInPlay, save->gameInPlay);
-  } else {
-    for (const auto& [character, room] : state.characterRooms) world::roomExplored(gameInPlay, room->id);
-  }
+  const world::MadeGameState made = world::makeGameState(campaign, start.options, start.save.get(), state);
   auto game =
       std::make_unique<GameApi>(std::move(campaign), start.options, controls, std::move(state), touches, events);
   game->simulation().gameInPlay = &gameInPlay;

@@ -9,7 +9,7 @@
 #include "world/campaign/campaign_sources.h"
 #include "world/game/game_in_play.h"
 #include "world/game/game_options.h"
-#include "world/game/saved_games.h"
+#include "world/game/saved_game.h"
 
 namespace twinnel::sim {
 
@@ -17,8 +17,8 @@ namespace twinnel::sim {
 struct GameStart {
   world::CampaignLocator locator;
   world::GameOptions options;
-  // Where the campaign's save is looked up; none: always a new game.
-  const world::SavedGames* savedGames = nullptr;
+  // The save to resume; none: a new game.
+  std::shared_ptr<const world::SavedGame> save;
 };
 
 // A running game: its campaign, its live state and the loop that advances it. The state keeps
@@ -54,12 +54,13 @@ class GameApi {
   MainLoop loop_;
 };
 
-// Starts a game: loads the campaign, restores its save when there is one (bringing the
-// game-in-play record back with it) or starts afresh (marking the starting rooms explored),
-// and starts the loop. Fails with "could not load campaign " + the locator as JSON when the
-// campaign cannot be had, with the loading failure as the cause.
+// Starts a game: loads the campaign, restores the save when there is one or starts afresh,
+// and starts the loop. The game reads campaign progress from the record, which the caller
+// keeps up to date (with the save's progress when one was restored). Fails with "could not
+// load campaign " + the locator as JSON when the campaign cannot be had, with the loading
+// failure as the cause.
 std::unique_ptr<GameApi> gameMain(const GameStart& start, const world::CampaignSources& sources,
-                                  world::GameInPlay& gameInPlay, PlayerControls& controls,
+                                  const world::GameInPlay& gameInPlay, PlayerControls& controls,
                                   TouchHandler* touches = nullptr, SimulationEvents* events = nullptr);
 
 }  // namespace twinnel::sim

@@ -21,8 +21,9 @@ void addRestoredText(LiveRoom& room, const std::string& fishId, const Box& fishB
 
 }  // namespace
 
-void setReincarnationPoint(const GameState& state, GameInPlay& gameInPlay, CharacterName characterPickingUp,
-                           const std::string& fishId, const SaveClock& clock) {
+std::shared_ptr<const SavedGame> reincarnationPointFor(const GameState& state, const GameInPlay& gameInPlay,
+                                                      CharacterName characterPickingUp, const std::string& fishId,
+                                                      const SaveClock& clock) {
   const LiveRoom* current = currentRoom(state);
   if (current == nullptr) throw Error("the current character is not in any room");
   const LiveRoom& room = *current;
@@ -33,7 +34,12 @@ void setReincarnationPoint(const GameState& state, GameInPlay& gameInPlay, Chara
   auto point =
       std::make_shared<SavedGame>(buildSave(state, gameInPlay, clock.nowMs(), PickupOrigin{characterPickingUp, fishId}));
   changeSavedRooms(*point, room.id, [&](LiveRoom& saved) { addRestoredText(saved, fishId, fishBox); });
-  reincarnationFishEaten(gameInPlay, std::move(point));
+  return point;
+}
+
+void setReincarnationPoint(const GameState& state, GameInPlay& gameInPlay, CharacterName characterPickingUp,
+                           const std::string& fishId, const SaveClock& clock) {
+  reincarnationFishEaten(gameInPlay, reincarnationPointFor(state, gameInPlay, characterPickingUp, fishId, clock));
 }
 
 }  // namespace twinnel::world

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/store/store.h"
+
+namespace twinnel::app {
+
+// Where no menus are drawn, nobody could read or close the dialogs the game opens by itself,
+// and play would stand still under them. This keeps it going as the menus will let a player:
+// notices the game opens (death, crowns, scroll pages, the reincarnated notice) close at once,
+// reincarnation is declined, and once a game has ended the built-in campaign starts afresh.
+// What the player opens (the pause, the main menu, the map) and error reports stay.
+[[nodiscard]] Store::Subscription playOnWithoutMenus(Store& store);
+
+}  // namespace twinnel::app
