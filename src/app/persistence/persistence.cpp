@@ -133,6 +133,8 @@ void Persistence::changed(const StoreState& state) {
       fields["lastSavedCampaignLocator"] = encoderOf(saved.lastSavedCampaignLocator, locatorFieldText);
     }
     savedGamesSentWhole_ = true;
+    // The saves replaced are often the last copies: they are freed on the worker.
+    writes_->releaseLater(std::make_shared<const SaveMap>(std::move(lastSavedGames_.saves)));
     lastSavedGames_ = saved;
     writes_->fieldsChanged(std::string(kSavedGamesKey), std::move(fields));
   }

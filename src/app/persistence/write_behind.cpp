@@ -25,6 +25,11 @@ void WriteBehind::fieldsChanged(const std::string& entryKey, std::map<std::strin
   wake_.notify_all();
 }
 
+void WriteBehind::releaseLater(std::shared_ptr<const void> resource) {
+  const std::lock_guard lock(mutex_);
+  toRelease_.push_back(std::move(resource));
+}
+
 void WriteBehind::flush() {
   std::unique_lock lock(mutex_);
   const std::uint64_t target = changesMade_;
@@ -43,12 +48,15 @@ void WriteBehind::work() {
     }
     auto batch = std::move(pending_);
     pending_.clear();
+    auto released = std::move(toRelease_);
+    toRelease_.clear();
     firstPendingAt_.reset();
     const std::uint64_t settling = changesMade_;
     flushWanted_ = false;
     const bool last = stopping_;
     lock.unlock();
     writeBatch(std::move(batch));
+    released.clear();
     lock.lock();
     changesSettled_ = settling;
     written_.notify_all();

@@ -4,11 +4,13 @@
 #include <condition_variable>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/persistence/key_value_database.h"
 #include "app/persistence/persisted_entries.h"
@@ -41,6 +43,10 @@ class WriteBehind {
   // Fields not given keep the text they last had.
   void fieldsChanged(const std::string& entryKey, std::map<std::string, FieldEncoder, std::less<>> fields);
 
+  // Lets go of the resource on the worker, so that freeing large records costs the frame
+  // nothing.
+  void releaseLater(std::shared_ptr<const void> resource);
+
   // Returns once every change made before the call has been written, or has failed to be.
   void flush();
 
@@ -57,6 +63,7 @@ class WriteBehind {
   std::condition_variable wake_;
   std::condition_variable written_;
   std::map<std::string, std::map<std::string, FieldEncoder, std::less<>>> pending_;
+  std::vector<std::shared_ptr<const void>> toRelease_;
   std::optional<std::chrono::steady_clock::time_point> firstPendingAt_;
   std::uint64_t changesMade_ = 0;     // counts calls to fieldsChanged
   std::uint64_t changesSettled_ = 0;  // the changes whose writing has been tried

@@ -1,5 +1,7 @@
 #include "world/game/build_save.h"
 
+#include <cmath>
+
 #include "world/error.h"
 #include "world/game/game_state_json.h"
 #include "world/game/saved_rooms.h"
@@ -22,13 +24,23 @@ void removePickup(SavedGame& save, const GameState& state, const PickupOrigin& o
   });
 }
 
+// What JSON text can hold: numbers that are not finite become null, as writing them would.
+void keepOnlyWhatTextHolds(Json& value) {
+  if (value.is_number_float() && !std::isfinite(value.get<double>())) {
+    value = nullptr;
+  } else if (value.is_structured()) {
+    for (Json& element : value) keepOnlyWhatTextHolds(element);
+  }
+}
+
 }  // namespace
 
 SavedGame buildSave(const GameState& state, const GameInPlay& gameInPlay, double saveTime,
                     const std::optional<PickupOrigin>& pickupOrigin) {
-  const Json written = {{"saveTime", saveTime}, {"gameState", gameStateJson(state)}, {"gameInPlay", toJson(gameInPlay)}};
-  // Through text, so the copy holds only what JSON can: not-finite numbers come back as null.
-  SavedGame save = savedGameFromJson(Json::parse(written.dump()));
+  Json written = {{"saveTime", saveTime}, {"gameState", gameStateJson(state)}, {"gameInPlay", toJson(gameInPlay)}};
+  // The copy holds only what a save's text can, as if it had been written and read back.
+  keepOnlyWhatTextHolds(written);
+  SavedGame save = savedGameFromJson(written);
   if (pickupOrigin) removePickup(save, state, *pickupOrigin);
   return save;
 }
