@@ -7,8 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "sim/loop/simulation.h"
 #include "sim/player_controls.h"
 #include "world/campaign/campaign.h"
+#include "world/game/make_game_state.h"
 
 namespace twinnel::sim::bench {
 
@@ -36,6 +38,24 @@ class NoInput : public PlayerControls {
 
  private:
   world::Xyz none_;
+};
+
+// A game of the campaign's one room, and the simulation over it. A character caught there
+// starts the room again, built from the campaign, so the game keeps it.
+struct OneRoomGame {
+  explicit OneRoomGame(world::Campaign played) : campaign(std::move(played)) {
+    world::makeGameState(campaign, {}, nullptr, game);
+    simulation.campaign = &campaign;
+  }
+  OneRoomGame(const OneRoomGame&) = delete;
+  OneRoomGame& operator=(const OneRoomGame&) = delete;
+
+  const world::LiveRoom& room() const { return *game.characterRooms.at(world::CharacterName::zozo); }
+
+  world::Campaign campaign;
+  world::GameState game;
+  NoInput controls;
+  Simulation simulation{game, controls};
 };
 
 }  // namespace twinnel::sim::bench

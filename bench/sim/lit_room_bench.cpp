@@ -9,7 +9,6 @@
 #include "bench_rooms.h"
 #include "sim/interactions/room_interactions.h"
 #include "sim/loop/tick_room.h"
-#include "world/game/make_game_state.h"
 
 namespace twinnel::sim {
 namespace {
@@ -49,14 +48,11 @@ world::Campaign litCampaign() {
 }
 
 void BM_LitRoomOneGameSecond(benchmark::State& state) {
-  world::GameState game;
-  world::makeGameState(litCampaign(), {}, nullptr, game);
-  bench::NoInput controls;
-  Simulation simulation{game, controls};
-  RoomInteractions interactions{simulation};
-  simulation.touches = &interactions;
-  for (auto _ : state) runFramePhysics(simulation, 1000);
-  const world::LiveRoom& room = *game.characterRooms.at(world::CharacterName::zozo);
+  bench::OneRoomGame lit(litCampaign());
+  RoomInteractions interactions{lit.simulation};
+  lit.simulation.touches = &interactions;
+  for (auto _ : state) runFramePhysics(lit.simulation, 1000);
+  const world::LiveRoom& room = lit.room();
   std::size_t beams = 0;
   std::size_t movers = 0;
   for (const world::ItemHandle handle : room.itemsInOrder()) {

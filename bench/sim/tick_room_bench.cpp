@@ -7,7 +7,6 @@
 
 #include "bench_rooms.h"
 #include "sim/loop/tick_room.h"
-#include "world/game/make_game_state.h"
 
 namespace twinnel::sim {
 namespace {
@@ -41,12 +40,9 @@ world::Campaign busyCampaign() {
 }
 
 void BM_TickRoomOneGameSecond(benchmark::State& state) {
-  world::GameState game;
-  world::makeGameState(busyCampaign(), {}, nullptr, game);
-  bench::NoInput controls;
-  Simulation simulation{game, controls};
-  for (auto _ : state) runFramePhysics(simulation, 1000);
-  state.counters["items"] = static_cast<double>(game.characterRooms.at(world::CharacterName::zozo)->itemCount());
+  bench::OneRoomGame busy(busyCampaign());
+  for (auto _ : state) runFramePhysics(busy.simulation, 1000);
+  state.counters["items"] = static_cast<double>(busy.room().itemCount());
 }
 BENCHMARK(BM_TickRoomOneGameSecond)->Unit(benchmark::kMillisecond);
 
