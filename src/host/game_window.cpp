@@ -79,4 +79,10 @@ void GameWindow::place(const WindowPlacement& placement) {
   SDL_SetWindowPosition(window_, placement.x, placement.y);
 }
 
+void GameWindow::showTitleNote(std::string_view note) {
+  std::string title(kWindowTitle);
+  if (!note.empty()) title += " - " + std::string(note);
+  SDL_SetWindowTitle(window_, title.c_str());
+}
+
 }  // namespace twinnel::host

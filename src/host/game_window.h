@@ -33,6 +33,8 @@ class GameWindow final : public FullscreenWindow {
   // window's logical size.
   PixelSize drawableSize() const;
   void present();
+  // The title bar names the game, and after it what the player should know now.
+  void showTitleNote(std::string_view note);
 
   bool isFullscreen() const override;
   void showFullscreen(bool fullscreen) override;

@@ -62,7 +62,7 @@ class WindowLoop {
       showNotice();
       const app::StoreState& state = app().store().state();
       view_.chooseOption(app().settings().sprites);
-      view_.showPaused(app::isPaused(state));
+      showPause(app::isPaused(state));
       view_.draw(app().game(), state.gameInPlay, window_.drawableSize(), elapsedMs);
       const bool lastFrame = options_.frames && frame >= *options_.frames;
       if (lastFrame && options_.screenshot) {
@@ -104,12 +104,25 @@ class WindowLoop {
 
   app::Application& app() { return session_.application(); }
 
+  // Until menus draw the pause, the title bar says how to leave it.
+  void showPause(bool paused) {
+    view_.showPaused(paused);
+    if (paused == titleSaysPaused_) return;
+    titleSaysPaused_ = paused;
+    window_.showTitleNote(paused ? "PAUSED, press " + holdKeyName() + " to play" : "");
+  }
+
   // Until menus draw it, storage trouble is told on the terminal, once per change.
   void showNotice() {
     std::optional<std::string> notice = app().persistence().notice();
     if (notice == shownNotice_) return;
     if (notice) std::cerr << "twinnel: " << *notice << "\n";
     shownNotice_ = std::move(notice);
+  }
+
+  std::string holdKeyName() {
+    const auto& keys = input::pressesOf(app().settings().assignment, input::Action::hold).keys;
+    return keys.empty() ? std::string("the pause key") : std::string(input::keyName(keys.front()));
   }
 
   void updateFullscreenFlag() {
@@ -135,6 +148,7 @@ class WindowLoop {
   bool fullscreenFlag_ = false;
   bool closeAccepted_ = false;
   std::optional<std::string> shownNotice_;
+  bool titleSaysPaused_ = false;
 };
 
 }  // namespace
