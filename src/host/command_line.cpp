@@ -46,7 +46,7 @@ void addSettingOverride(LaunchOptions& launch, std::string_view assignment) {
   if (const std::optional<std::string> problem = app::settingProblem(path, value)) {
     throw UsageError("--setting " + path + "=" + value.dump() + ": " + path + " " + *problem);
   }
-  launch.settingOverrides[path] = value;
+  launch.game.settingOverrides[path] = value;
 }
 
 constexpr std::array<OptionDescription, 17> kOptions{{
@@ -55,17 +55,17 @@ constexpr std::array<OptionDescription, 17> kOptions{{
     {"--version", "", "print the version and exit",
      [](CommandLine& c, std::string_view) { c.request = CommandLineRequest::showVersion; }},
     {"--campaign-name", "NAME", "play this campaign (\"data:...\" for an inline one)",
-     [](CommandLine& c, std::string_view v) { c.launch.campaignName = v; }},
+     [](CommandLine& c, std::string_view v) { c.launch.game.campaignName = v; }},
     {"--campaign-author", "USER", "the user who published the campaign",
-     [](CommandLine& c, std::string_view v) { c.launch.campaignAuthor = v; }},
+     [](CommandLine& c, std::string_view v) { c.launch.game.campaignAuthor = v; }},
     {"--cheats", "", "turn the cheats panel on",
-     [](CommandLine& c, std::string_view) { c.launch.cheats = true; }},
+     [](CommandLine& c, std::string_view) { c.launch.game.cheats = true; }},
     {"--play-as-viroz", "", "start a new game as Zevur",
-     [](CommandLine& c, std::string_view) { c.launch.playAsViroz = true; }},
+     [](CommandLine& c, std::string_view) { c.launch.game.playAsViroz = true; }},
     {"--room", "ID", "with --cheats, start a new game in this room",
-     [](CommandLine& c, std::string_view v) { c.launch.room = v; }},
+     [](CommandLine& c, std::string_view v) { c.launch.game.room = v; }},
     {"--new-game", "", "start a new game of the campaign at once, without menus",
-     [](CommandLine& c, std::string_view) { c.launch.newGame = true; }},
+     [](CommandLine& c, std::string_view) { c.launch.game.newGame = true; }},
     {"--data-dir", "DIR", "keep settings and saves in DIR instead of the player's data folder",
      [](CommandLine& c, std::string_view v) { c.launch.dataDir = v; }},
     {"--setting", "PATH=JSON", "use this setting for this run only (repeatable)",

@@ -15,7 +15,7 @@ double GameSession::SessionClock::nowMs() const {
 GameSession::GameSession(const LaunchOptions& launch, const world::AssetSource& assets,
                          std::optional<std::filesystem::path> dataDirectory, SaveTimes saveTimes, std::ostream& log)
     : clock_(saveTimes),
-      application_(launchParameters(launch), app::StorageOptions{std::move(dataDirectory)},
+      application_(launch.game, app::StorageOptions{std::move(dataDirectory)},
                    app::Application::Services{world::CampaignSources{assets}, clock_, log, versionLine()}) {}
 
 void GameSession::frame(const input::InputDevices& devices, double elapsedMs, double nowMs) {

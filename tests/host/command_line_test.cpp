@@ -35,14 +35,14 @@ TEST(CommandLine, StoresEveryOption) {
       {{"--frames", "5", "--screenshot", "shot.png"},
        [](const CommandLine& c) { return c.launch.screenshot == "shot.png"; }, "--screenshot"},
       {{"--campaign-name", "data:H4sI"},
-       [](const CommandLine& c) { return c.launch.campaignName == "data:H4sI"; },
+       [](const CommandLine& c) { return c.launch.game.campaignName == "data:H4sI"; },
        "--campaign-name"},
       {{"--campaign-author", "u123"},
-       [](const CommandLine& c) { return c.launch.campaignAuthor == "u123"; }, "--campaign-author"},
+       [](const CommandLine& c) { return c.launch.game.campaignAuthor == "u123"; }, "--campaign-author"},
       {{"--cheats", "--room", "blacktooth1"},
-       [](const CommandLine& c) { return c.launch.cheats && c.launch.room == "blacktooth1"; },
+       [](const CommandLine& c) { return c.launch.game.cheats && c.launch.game.room == "blacktooth1"; },
        "--cheats --room"},
-      {{"--play-as-viroz"}, [](const CommandLine& c) { return c.launch.playAsViroz; },
+      {{"--play-as-viroz"}, [](const CommandLine& c) { return c.launch.game.playAsViroz; },
        "--play-as-viroz"},
       {{"--script", "a.txt"}, [](const CommandLine& c) { return c.launch.script == "a.txt"; },
        "--script"},
@@ -53,13 +53,13 @@ TEST(CommandLine, StoresEveryOption) {
       {{"--dump-state", "s.json"},
        [](const CommandLine& c) { return c.launch.dumpState == "s.json"; }, "--dump-state"},
       {{"--room", "--cheats"},
-       [](const CommandLine& c) { return c.launch.room == "--cheats" && !c.launch.cheats; },
+       [](const CommandLine& c) { return c.launch.game.room == "--cheats" && !c.launch.game.cheats; },
        "a value that looks like an option is still the value"},
-      {{"--new-game"}, [](const CommandLine& c) { return c.launch.newGame; }, "--new-game"},
+      {{"--new-game"}, [](const CommandLine& c) { return c.launch.game.newGame; }, "--new-game"},
       {{"--data-dir", "saves"}, [](const CommandLine& c) { return c.launch.dataDir == "saves"; }, "--data-dir"},
       {{"--setting", "soundSettings.mute=true", "--setting", R"(displaySettings.emulatedResolution="handheld")"},
        [](const CommandLine& c) {
-         return c.launch.settingOverrides ==
+         return c.launch.game.settingOverrides ==
                 nlohmann::json{{"soundSettings.mute", true}, {"displaySettings.emulatedResolution", "handheld"}};
        },
        "--setting, repeated"},
@@ -74,9 +74,9 @@ TEST(CommandLine, LeavesUnusedOptionsAtTheirDefaults) {
   const LaunchOptions launch = parse({}).launch;
   EXPECT_FALSE(launch.headless);
   EXPECT_FALSE(launch.frames);
-  EXPECT_FALSE(launch.cheats);
-  EXPECT_FALSE(launch.playAsViroz);
-  EXPECT_FALSE(launch.campaignName);
+  EXPECT_FALSE(launch.game.cheats);
+  EXPECT_FALSE(launch.game.playAsViroz);
+  EXPECT_FALSE(launch.game.campaignName);
   EXPECT_FALSE(launch.screenshot);
 }
 

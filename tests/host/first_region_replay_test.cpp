@@ -83,9 +83,9 @@ int livesLostStandingInTheDoorway(const std::string& room, bool asZevur) {
   const fs::path dump = fs::temp_directory_path() / "twinnel-doorway-wait.json";
   LaunchOptions options;
   options.headless = true;
-  options.cheats = true;
-  options.playAsViroz = asZevur;
-  options.room = room;
+  options.game.cheats = true;
+  options.game.playAsViroz = asZevur;
+  options.game.room = room;
   options.frames = 15 * 60;  // fifteen seconds on the 60 Hz headless clock
   options.dumpState = dump;
   runHeadless(options, builtCampaignAssets());

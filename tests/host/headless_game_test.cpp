@@ -125,8 +125,8 @@ TEST(HeadlessGame, UnderCheatsTheStartRoomIsReachedByLevelSelect) {
   const fs::path folder = scratchFolder();
   LaunchOptions options;
   options.headless = true;
-  options.cheats = true;
-  options.room = "ruradorari16";
+  options.game.cheats = true;
+  options.game.room = "ruradorari16";
   options.frames = 1;
   options.dumpState = folder / "start.json";
   runHeadless(options, fourRoomAssets());

@@ -42,6 +42,16 @@ json play(const fs::path& folder, LaunchOptions options) {
   return json::parse(testing::fileText(folder / "dump.json"));
 }
 
+// Walks Zide into the next room with the folder's data; `gameSpeed` is set for this run only.
+json walkIntoTheNextRoom(const fs::path& folder) {
+  std::ofstream(folder / "walk.txt") << kIntoTheNextRoom;
+  LaunchOptions walk;
+  walk.script = folder / "walk.txt";
+  walk.frames = 150;
+  walk.game.settingOverrides = {{"gameSpeed", 2}};
+  return play(folder, walk);
+}
+
 const json& zozoRoom(const json& dump) { return dump.at("gameState").at("characterRooms").at("zozo"); }
 
 json zozoLives(const json& dump) {
@@ -50,12 +60,7 @@ json zozoLives(const json& dump) {
 
 TEST(Lifecycle, TheNextRunResumesWhereThisOneEndedUnderThePause) {
   const fs::path folder = freshFolder("resume");
-  std::ofstream(folder / "walk.txt") << kIntoTheNextRoom;
-  LaunchOptions first;
-  first.script = folder / "walk.txt";
-  first.frames = 150;
-  first.settingOverrides = {{"gameSpeed", 2}};
-  const json walked = play(folder, first);
+  const json walked = walkIntoTheNextRoom(folder);
   ASSERT_EQ(zozoRoom(walked).at("id"), "ruradorari2");
   EXPECT_EQ(walked.at("store").at("gameMenus").at("openMenus"), json::array());
 
@@ -76,15 +81,11 @@ TEST(Lifecycle, TheNextRunResumesWhereThisOneEndedUnderThePause) {
 
 TEST(Lifecycle, ANewGameIgnoresTheSaveAndAHeadlessRunWithoutAFolderStoresNothing) {
   const fs::path folder = freshFolder("new-game");
-  std::ofstream(folder / "walk.txt") << kIntoTheNextRoom;
-  LaunchOptions walk;
-  walk.script = folder / "walk.txt";
-  walk.frames = 150;
-  play(folder, walk);
+  walkIntoTheNextRoom(folder);
 
   LaunchOptions fresh;
   fresh.frames = 2;
-  fresh.newGame = true;
+  fresh.game.newGame = true;
   const json started = play(folder, fresh);
   EXPECT_EQ(zozoRoom(started).at("id"), "ruradorari1zozo");
   EXPECT_EQ(started.at("store").at("gameMenus").at("openMenus"), json::array());
