@@ -40,12 +40,18 @@ int storedNumber(const Store& store) {
   return save ? static_cast<int>(save->gameState.gameTime) : 0;
 }
 
-// Plays on from what storage holds, saving as fast as it can, until it is killed.
-[[noreturn]] void saveUntilKilled(const fs::path& folder) {
+// Plays on from what storage holds, saving as fast as it can, until it is killed. Says on the
+// pipe when its first save has been handed to storage, so a slow start is not what is killed.
+[[noreturn]] void saveUntilKilled(const fs::path& folder, int ready) {
   std::ostringstream log;
   StoredRun run(folder, log);
   for (int number = storedNumber(run.store) + 1;; ++number) {
     run.store.dispatch(actions::SaveGameRecorded{numberedSave(number), world::originalCampaignLocator()});
+    if (ready >= 0) {
+      (void)!::write(ready, "s", 1);
+      ::close(ready);
+      ready = -1;
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
 }
@@ -65,12 +71,21 @@ std::string integrityOf(const fs::path& file) {
 TEST(PersistenceCrashSafety, AKilledGameNeverLeavesATornOrEmptySave) {
   const fs::path folder = testing::scratchFolder();
   std::mt19937 moments(20261214);
-  std::uniform_int_distribution<int> millisecondsBeforeKill(5, 120);
+  std::uniform_int_distribution<int> millisecondsBeforeKill(0, 80);
   int lastNumber = 0;
   for (int round = 0; round < 50; ++round) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) saveUntilKilled(folder);
+    if (child == 0) {
+      ::close(ready[0]);
+      saveUntilKilled(folder, ready[1]);
+    }
+    ::close(ready[1]);
+    char started = 0;
+    ASSERT_EQ(::read(ready[0], &started, 1), 1) << "the saving game started";
+    ::close(ready[0]);
     std::this_thread::sleep_for(std::chrono::milliseconds(millisecondsBeforeKill(moments)));
     ::kill(child, SIGKILL);
     int status = 0;
