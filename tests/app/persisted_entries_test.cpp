@@ -164,6 +164,8 @@ std::vector<UntrustedCase> untrustedCases() {
        "save for k is left out"},
       {"versionNotANumber", saves, storedEntryOf({{"saves", json::object()}}, R"({"version":"new"})"), "version"},
       {"newerVersion", settings, storedEntryOf({{"userSettings", json::object()}}, R"({"version":99})"), "newer game"},
+      {"nestedTooDeep", settings, textValue(json{{"userSettings", std::string(100'000, '[')}}.dump()),
+       "field userSettings is not the text of a JSON value"},
       {"hugeValue", std::string(kSpritesheetOverrideKey), textValue(std::string(kLargestEntryBytes + 1, ' ')),
        "bytes long"},
   };

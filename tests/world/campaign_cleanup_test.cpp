@@ -78,6 +78,45 @@ TEST(TowerBlocks, SplitIntoOneTowerPerColumnWithFreshIds) {
   EXPECT_EQ(items.at("b2"), item("block", 4, 4, towerConfig));
 }
 
+TEST(TowerBlocks, TakeTheFirstFreeIdsIncludingThoseOfTowersSplitBefore) {
+  const nlohmann::json twoColumns = {{"style", "tower"}, {"times", {{"x", 2}}}};
+  const nlohmann::json items = cleanedItems("egyptus", {{"b", item("block", 0, 0, {{"style", "artificial"}})},
+                                                        {"b1", item("block", 1, 0, twoColumns)},
+                                                        {"b2", item("block", 0, 1, {{"style", "artificial"}})},
+                                                        {"b3", item("block", 1, 2, twoColumns)}});
+  // b1 splits first, into its own id and the first one free after it; then b3 does likewise.
+  EXPECT_EQ(items.at("b1").at("position"), (nlohmann::json{{"x", 1}, {"y", 0}, {"z", 0}}));
+  EXPECT_EQ(items.at("b4").at("position"), (nlohmann::json{{"x", 2}, {"y", 0}, {"z", 0}}));
+  EXPECT_EQ(items.at("b3").at("position"), (nlohmann::json{{"x", 1}, {"y", 2}, {"z", 0}}));
+  EXPECT_EQ(items.at("b5").at("position"), (nlohmann::json{{"x", 2}, {"y", 2}, {"z", 0}}));
+  EXPECT_EQ(items.size(), 6u);
+}
+
+// Five rooms, r1 to r5, each holding the same items.
+Campaign fiveRoomsHolding(const nlohmann::json& items) {
+  Campaign campaign;
+  for (const char* id : {"r1", "r2", "r3", "r4", "r5"}) {
+    campaign.rooms.emplace(id, nlohmann::json{{"id", id}, {"planet", "jail"}, {"items", items}});
+  }
+  return campaign;
+}
+
+TEST(CleanUpLimits, CountWhatEveryRoomOfTheCampaignCreates) {
+  // Each room asks for a quarter of what the campaign may have, so the fifth is refused.
+  const nlohmann::json quarterOfThePieces = {{"t", item("block", 0, 0, {{"style", "tower"}, {"times", {{"x", 16}, {"y", 16}}}})}};
+  const nlohmann::json longestWall = item("wall", 0, 0, {{"direction", "away"}, {"times", {{"x", 1024}}}});
+  nlohmann::json quarterOfTheTiles = nlohmann::json::object();
+  for (int wall = 0; wall < 16; ++wall) quarterOfTheTiles[std::string("w").append(std::to_string(wall))] = longestWall;
+  Campaign towers = fiveRoomsHolding(quarterOfThePieces);
+  EXPECT_THAT(thrownChain([&] { cleanUpDownloadedCampaign(towers); }),
+              ElementsAre("cannot clean up room r5", "cannot clean up tower block t",
+                          "the clean-up would create more than 1024 tower pieces in the campaign"));
+  Campaign walls = fiveRoomsHolding(quarterOfTheTiles);
+  EXPECT_THAT(thrownChain([&] { cleanUpDownloadedCampaign(walls); }),
+              ElementsAre("cannot clean up room r5", "cannot clean up wall w0",
+                          "the clean-up would create more than 65536 wall tiles in the campaign"));
+}
+
 TEST(TowerBlocks, FillColumnsXOuterYInner) {
   const nlohmann::json items =
       cleanedItems("egyptus", {{"t", item("block", 0, 0, {{"style", "tower"}, {"times", {{"x", 2}, {"y", 2}}}})}});
@@ -121,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"FractionalWall", "jail", item("wall", 0, 0, {{"direction", "away"}, {"times", {{"x", 1.5}}}}),
                                   "wall tile count is not a whole number"},
                       RefusedCase{"HugeTower", "jail", item("block", 0, 0, {{"style", "tower"}, {"times", {{"x", 1e5}, {"y", 1e5}}}}),
-                                  "tower block would split into more than"},
+                                  "the clean-up would create more than 1024 tower pieces in the campaign"},
                       RefusedCase{"TimesNotAnObject", "jail", item("block", 0, 0, {{"style", "tower"}, {"times", 3}}),
                                   "times is not an object"}),
     [](const auto& testCase) { return testCase.param.name; });

@@ -82,12 +82,10 @@ TEST_P(EncodeColumnarRefuses, ItemsColumnsCannotHold) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, EncodeColumnarRefuses,
     ::testing::Values(
-        UnencodableCase{"MarkerAsValue", {{"type", "block"}, {"position", {{"x", 0}, {"y", 0}, {"z", 0}}}, {"config", {{"style", "!@"}}}},
-                        "item it of room room1 config style holds the absent marker"},
         UnencodableCase{"ConfigNamedX", {{"type", "block"}, {"position", {{"x", 0}, {"y", 0}, {"z", 0}}}, {"config", {{"x", 1}}}},
                         "config field named like a placement column: x"},
         UnencodableCase{"ExtraField", {{"type", "block"}, {"position", {{"x", 0}, {"y", 0}, {"z", 0}}}, {"config", {}}, {"tag", 1}},
-                        "has a field columns cannot hold: tag"},
+                        "item has a field other than config, position and type: tag"},
         UnencodableCase{"NoType", {{"position", {{"x", 0}, {"y", 0}, {"z", 0}}}, {"config", nlohmann::json::object()}}, "has no type"},
         UnencodableCase{"PositionString", {{"type", "block"}, {"position", {{"x", "0"}, {"y", 0}, {"z", 0}}}, {"config", nlohmann::json::object()}},
                         "item position has no number x"}),

@@ -110,6 +110,13 @@ TEST_F(LoadCampaign, DataNamesMayHoldColumnarCampaigns) {
   EXPECT_EQ(loadCampaign(locator, sources).rooms.size(), 1u);
 }
 
+TEST_F(LoadCampaign, DataNamesHoldingWhatTheColumnarFormCannotCarryFailNamingTheItem) {
+  const CampaignLocator locator{"u", "data:" + compressObject(campaignFixture("position_with_another_field.json")), -1};
+  EXPECT_THAT(thrownChain([&] { (void)loadCampaign(locator, sources); }),
+              ElementsAre(HasSubstr("getCampaign queryFn("), "room egyptus2 is malformed", "item t is malformed",
+                          "item position has a field other than x, y and z: A"));
+}
+
 TEST_F(LoadCampaign, BadDataNamesFailWithTheDecompressionChain) {
   const CampaignLocator locator{"u", "data:!!", -1};
   EXPECT_THAT(thrownChain([&] { (void)loadCampaign(locator, sources); }),

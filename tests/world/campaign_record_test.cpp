@@ -20,11 +20,14 @@ TEST(CampaignJson, WritesTopLevelFieldsSortedAndRoomsInNaturalOrder) {
       {{"zeta", 1},
        {"locator", {{"userId", "u"}, {"campaignName", "c"}, {"version", 2}}},
        {"meta", {{"published", false}}},
-       {"rooms", {{"r10", {{"id", "r10"}}}, {"r9", {{"id", "r9"}}}, {"R1", {{"id", "R1"}}}}},
+       {"rooms",
+        {{"r10", {{"id", "r10"}, {"items", nlohmann::json::object()}}},
+         {"r9", {{"id", "r9"}, {"items", nlohmann::json::object()}}},
+         {"R1", {{"id", "R1"}, {"items", nlohmann::json::object()}}}}},
        {"alpha", {{"b", 1}, {"a", 2}}}});
   EXPECT_EQ(campaignToText(campaign),
             R"({"alpha":{"a":2,"b":1},"locator":{"campaignName":"c","userId":"u","version":2},"meta":{"published":false},)"
-            R"("rooms":{"R1":{"id":"R1"},"r9":{"id":"r9"},"r10":{"id":"r10"}},"zeta":1})");
+            R"("rooms":{"R1":{"id":"R1","items":{}},"r9":{"id":"r9","items":{}},"r10":{"id":"r10","items":{}}},"zeta":1})");
 }
 
 TEST(CampaignJson, PlainFormRoundTrips) {

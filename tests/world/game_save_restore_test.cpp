@@ -1,7 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "campaign_test_support.h"
 #include "game_fixtures.h"
 #include "world/error.h"
 #include "world/game/build_save.h"
@@ -180,6 +182,32 @@ TEST(GameSaveRestore, FailureToRestoreWrapsItsCause) {
   }
   EXPECT_TRUE(state.characterRooms.empty()) << "a failed restore leaves the state alone";
 }
+
+struct DamagedBoxCase {
+  std::string name;
+  const char* field;
+  Json value;
+  std::string reason;
+};
+
+class GameRestoreRefuses : public ::testing::TestWithParam<DamagedBoxCase> {};
+
+TEST_P(GameRestoreRefuses, BoxesTheGameCannotHaveMade) {
+  const Campaign campaign = twoRoomCampaign();
+  SavedGame save = buildSave(newGame(campaign), runningGame(), 0);
+  save.gameState.characterRooms.at(CharacterName::zozo)["items"]["zozo"]["state"]["box"][GetParam().field] = GetParam().value;
+  GameState state;
+  EXPECT_THAT(testing::thrownChain([&] { makeGameState(campaign, {}, &save, state); }),
+              ::testing::ElementsAre("failed to load game state", "cannot restore the room of zozo", GetParam().reason));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameRestoreRefuses,
+    ::testing::Values(DamagedBoxCase{"NegativeSize", "zd", -1, "item zozo has a box of negative size"},
+                      // Found by fuzzing: indexing it took the spatial index through every cell on the way.
+                      DamagedBoxCase{"WiderThanAnyRoom", "xd", 9007199254740993u, "item zozo has a box larger than any room"},
+                      DamagedBoxCase{"DeeperThanAnyRoom", "yd", 4097, "item zozo has a box larger than any room"}),
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST(GameSaveRestore, FailureToStartWrapsItsCause) {
   GameState state;

@@ -95,6 +95,18 @@ TEST_F(GameSaveUpgrade, ReadsTheFloorsWidenedSidesFromItsBox) {
   EXPECT_EQ(itemAt("floor").at("config").at("doorExpandedSides"), (Json{kRight, kAway}));
 }
 
+TEST_F(GameSaveUpgrade, WritesTheFloorsNaturalFootprintAsABox) {
+  EXPECT_EQ(itemAt("floor").at("config").at("naturalFootprint"), box(0, 0, -36, 64, 64, 36));
+}
+
+TEST(GameSaveUpgradeOfAFloor, ReadsWidenedSidesFromAFootprintAlreadyInTheCurrentForm) {
+  Json floor = savedItem("floor", {{"floorType", "standable"}, {"naturalFootprint", box(0, 0, -36, 64, 64, 36)}},
+                         {{"box", box(0, -8, -36, 72, 80, 36)}});
+  Json room = {{"id", "current"}, {"planet", "safari"}, {"items", {{"floor", floor}}}};
+  upgradeSavedRoom(room);
+  EXPECT_EQ(room.at("items").at("floor").at("config").at("doorExpandedSides"), (Json{kLeft, kTowards, kAway}));
+}
+
 TEST_F(GameSaveUpgrade, LeavesARoomInTheCurrentFormAsItIs) {
   Json again = room;
   upgradeSavedRoom(again);

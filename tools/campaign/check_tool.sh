@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks twinnel-campaign end to end: compress | decompress gives the input back, and a file of
-# an unknown encoding fails with its message and a non-zero exit; room sources build into a
+# Checks twinnel-campaign end to end: compress | decompress gives the input back, encode | decode
+# gives what decode gives, and a file of an unknown encoding or with a field that the columnar
+# form has no place for fails with its message and a non-zero exit; room sources build into a
 # campaign that decodes, an invalid campaign is neither built nor passed by validate, and stats
 # count sources and built files alike.
 # Usage: check_tool.sh TOOL TEST_DATA_DIR
@@ -15,6 +16,18 @@ trap 'rm -rf "$scratch"' EXIT
 "$tool" decode "$scratch/round_trip.json" > "$scratch/from_round_trip.json"
 "$tool" decode "$data/campaign/worked_example.col1.json" > "$scratch/from_file.json"
 cmp "$scratch/from_round_trip.json" "$scratch/from_file.json"
+
+"$tool" encode "$data/campaign/four_rooms.json" | "$tool" decode - > "$scratch/through_columnar.json"
+"$tool" decode "$data/campaign/four_rooms.json" > "$scratch/plain.json"
+cmp "$scratch/through_columnar.json" "$scratch/plain.json"
+for command in decode encode; do
+  if "$tool" "$command" "$data/campaign/position_with_another_field.json" > /dev/null 2> "$scratch/error.txt"; then
+    echo "$command took a position with a field other than x, y and z"
+    exit 1
+  fi
+  grep -qx "caused by: item t is malformed" "$scratch/error.txt"
+  grep -qx "caused by: item position has a field other than x, y and z: A" "$scratch/error.txt"
+done
 
 sed 's/"col1"/"col2"/' "$data/campaign/worked_example.col1.json" > "$scratch/col2.json"
 if "$tool" decode "$scratch/col2.json" 2> "$scratch/error.txt"; then

@@ -1,6 +1,8 @@
 #include "app/persistence/persisted_entries.h"
 
 #include "app/store/settings_record.h"
+#include "world/campaign/bounded_json.h"
+#include "world/error.h"
 #include "world/game/saved_game.h"
 
 namespace twinnel::app {
@@ -10,6 +12,16 @@ namespace {
 using nlohmann::json;
 
 // In the order the fields have always been written in.
+// Storage is outside input: text nested deeper than the game ever writes is refused rather
+// than parsed, as it would take the JSON library's recursive parts through the stack.
+json parsedOrDiscarded(std::string_view text) {
+  try {
+    return world::parseUntrustedJson(text);
+  } catch (const Error&) {
+    return json(json::value_t::discarded);
+  }
+}
+
 const std::string kPersistText = "{\"version\":" + std::to_string(kPersistVersion) + ",\"rehydrated\":true}";
 
 // The entry's fields, each parsed from its text; `_persist` stays text. Fields that are not
@@ -24,7 +36,7 @@ std::optional<json> entryFields(std::string_view key, const StoredValue& value, 
     problems.push_back(name + " is " + std::to_string(value.text.size()) + " bytes long, more than any the game writes");
     return std::nullopt;
   }
-  const json outer = json::parse(value.text, nullptr, false);
+  const json outer = parsedOrDiscarded(value.text);
   if (!outer.is_object()) {
     problems.push_back(name + " is not the text of an object");
     return std::nullopt;
@@ -35,7 +47,7 @@ std::optional<json> entryFields(std::string_view key, const StoredValue& value, 
       fields[field] = text;
       continue;
     }
-    json parsed = text.is_string() ? json::parse(text.get_ref<const std::string&>(), nullptr, false) : json();
+    json parsed = text.is_string() ? parsedOrDiscarded(text.get_ref<const std::string&>()) : json();
     if (parsed.is_discarded() || !text.is_string()) {
       problems.push_back(name + " field " + field + " is not the text of a JSON value");
     } else {
@@ -50,7 +62,7 @@ std::optional<json> entryFields(std::string_view key, const StoredValue& value, 
 std::optional<int> storedVersion(std::string_view key, const json& fields, std::vector<std::string>& problems) {
   if (!fields.contains("_persist")) return -1;
   const json& persist = fields.at("_persist");
-  const json record = persist.is_string() ? json::parse(persist.get_ref<const std::string&>(), nullptr, false) : json();
+  const json record = persist.is_string() ? parsedOrDiscarded(persist.get_ref<const std::string&>()) : json();
   if (!record.is_object()) {
     problems.push_back(std::string(key) + " has a _persist record that is not an object");
     return std::nullopt;
@@ -143,7 +155,7 @@ std::map<std::string, std::string, std::less<>> overridesFrom(const json& fields
 
 std::optional<json> parsedObject(const json& text) {
   if (!text.is_string()) return std::nullopt;
-  json parsed = json::parse(text.get_ref<const std::string&>(), nullptr, false);
+  json parsed = parsedOrDiscarded(text.get_ref<const std::string&>());
   if (!parsed.is_object()) return std::nullopt;
   return parsed;
 }
@@ -154,7 +166,7 @@ EntryWrites legacySplit(const StoredEntries& entries) {
   const auto old = entries.find(kLegacyCombinedKey);
   if (old == entries.end()) return {};
   EntryWrites writes{{std::string(kLegacyCombinedKey), std::nullopt}};
-  const json combined = old->second.isText ? json::parse(old->second.text, nullptr, false) : json();
+  const json combined = old->second.isText ? parsedOrDiscarded(old->second.text) : json();
   if (!combined.is_object()) return writes;
   const json persist = combined.value("_persist", json());
   const auto withPersist = [&](json entry) {

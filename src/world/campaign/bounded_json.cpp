@@ -21,6 +21,17 @@ void checkNestingDepth(std::string_view text) {
   }
 }
 
+// Arrays and objects count one level each; a value within the limit is walked only as deep as it
+// goes, so the recursion stays as shallow as the value.
+bool nestsDeeperThan(const nlohmann::json& value, std::size_t levels) {
+  if (!value.is_structured()) return false;
+  if (levels == 0) return true;
+  for (const nlohmann::json& element : value) {
+    if (nestsDeeperThan(element, levels - 1)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 nlohmann::json parseUntrustedJson(std::string_view text) {
@@ -29,6 +40,12 @@ nlohmann::json parseUntrustedJson(std::string_view text) {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& cause) {
     throw Error("invalid JSON", cause);
+  }
+}
+
+void checkCampaignValueDepth(const nlohmann::json& value, const std::string& what) {
+  if (nestsDeeperThan(value, kMaxCampaignValueDepth)) {
+    throw Error(what + " is nested deeper than " + std::to_string(kMaxCampaignValueDepth) + " levels");
   }
 }
 

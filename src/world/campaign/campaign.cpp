@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "world/campaign/columnar_layout.h"
+#include "world/campaign/known_fields.h"
+#include "world/campaign/room_record.h"
 #include "world/error.h"
 
 namespace twinnel::world {
@@ -13,6 +16,7 @@ CampaignMeta metaFromJson(const nlohmann::json& meta) {
   if (published == meta.end() || !published->is_boolean()) {
     throw Error("campaign meta needs a boolean published");
   }
+  requireKnownFields(meta, {"published"}, "campaign meta");
   return {published->get<bool>()};
 }
 
@@ -48,6 +52,7 @@ Campaign campaignFromTopLevelFields(nlohmann::json::object_t fields) {
   if (locator == fields.end()) throw Error("campaign has no locator");
   try {
     campaign.locator = locator->second.get<CampaignLocator>();
+    requireKnownFields(locator->second, {"userId", "campaignName", "version"}, "campaign locator");
   } catch (const std::exception& cause) {
     throw Error("campaign locator is malformed", cause);
   }
@@ -57,7 +62,14 @@ Campaign campaignFromTopLevelFields(nlohmann::json::object_t fields) {
     fields.erase(meta);
   }
   campaign.otherFields = std::move(fields);
+  checkOtherFields(campaign.otherFields);
   return campaign;
+}
+
+void checkOtherFields(const nlohmann::json& otherFields) {
+  for (const auto& [name, value] : otherFields.items()) {
+    if (isEncodingField(name)) throw Error("the campaign field " + name + " belongs to the columnar encoding");
+  }
 }
 
 Campaign campaignFromJson(nlohmann::json plain) {
@@ -69,10 +81,7 @@ Campaign campaignFromJson(nlohmann::json plain) {
   fields.erase(rooms);
 
   Campaign campaign = campaignFromTopLevelFields(std::move(fields));
-  for (auto& [id, room] : roomObjects) {
-    if (!room.is_object()) throw Error("room " + id + " is not a JSON object");
-    campaign.rooms.emplace(id, std::move(room));
-  }
+  for (auto& [id, room] : roomObjects) campaign.rooms.emplace(id, roomRecordFromPlain(id, std::move(room)));
   return campaign;
 }
 

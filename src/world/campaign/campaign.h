@@ -38,11 +38,18 @@ nlohmann::ordered_json campaignToJson(const Campaign& campaign);
 // The canonical text of the plain form; `indent` as for nlohmann's dump (-1 for compact).
 std::string campaignToText(const Campaign& campaign, int indent = -1);
 
-// Reads the plain form, in which every room is already written out as an object.
+// Reads the plain form, in which every room is already written out as an object. Refuses what
+// the columnar form could not carry (checkRoomRecord), so that the two forms always agree.
 Campaign campaignFromJson(nlohmann::json plain);
 
 // A campaign with no rooms yet from the top-level fields that both forms share, once the caller
 // has taken out the fields it reads itself: `locator` (required), `meta` (optional) and the rest.
+// A locator or meta with fields of its own, or a field that names the columnar encoding, is
+// refused rather than dropped.
 Campaign campaignFromTopLevelFields(nlohmann::json::object_t fields);
+
+// Fails naming the field when a campaign's other top-level fields hold one that names the
+// columnar encoding: neither form could carry it.
+void checkOtherFields(const nlohmann::json& otherFields);
 
 }  // namespace twinnel::world

@@ -34,9 +34,10 @@ CampaignStats campaignStats(const Campaign& campaign) {
   }
   // The columnar form knows which ids decoding would generate.
   const nlohmann::json encoded = encodeColumnar(campaign);
+  const nlohmann::json& absent = encoded.at("_absent");
   for (const auto& [type, columns] : encoded["rooms"]["columns"].items()) {
     for (const nlohmann::json& id : columns["id"]) {
-      ++(id == kAbsentMarker ? stats.generatedIds : stats.storedIds);
+      ++(id == absent ? stats.generatedIds : stats.storedIds);
       ++stats.itemsPerType[type];
     }
   }

@@ -37,6 +37,24 @@ const Json* findMember(const Object& object, const std::string& name) {
   return found == object.end() ? nullptr : &found->second;
 }
 
+// What the clean-up has created so far in the campaign, against its limits.
+class CleanUpBudget {
+ public:
+  void spendWallTiles(double count) { spend(wallTiles_, count, kMaxWallTilesPerCampaign, "wall tiles"); }
+  void spendTowerPieces(double count) { spend(towerPieces_, count, kMaxTowerPiecesPerCampaign, "tower pieces"); }
+
+ private:
+  static void spend(double& spent, double count, std::size_t limit, const char* what) {
+    spent += count;
+    if (spent > static_cast<double>(limit)) {
+      throw Error("the clean-up would create more than " + std::to_string(limit) + " " + what + " in the campaign");
+    }
+  }
+
+  double wallTiles_ = 0;
+  double towerPieces_ = 0;
+};
+
 // A repeat count of `times` along one axis, or `absent` when it has none.
 double timesAlong(const Object& config, const char* axis, double absent) {
   const Json* times = findMember(config, "times");
@@ -64,7 +82,7 @@ Axis wallAxis(const Object& config) {
   throw Error("wall direction is missing or unknown");
 }
 
-void retileWall(Json& wall, std::string_view planet) {
+void retileWall(Json& wall, std::string_view planet, CleanUpBudget& budget) {
   Object& config = configOf(wall);
   const Json* tiles = findMember(config, "tiles");
   if (!findMember(config, "times") && tiles) return;
@@ -75,6 +93,7 @@ void retileWall(Json& wall, std::string_view planet) {
   if (count < 0 || count > kMaxWallTilesPerWall || std::trunc(count) != count) {
     throw Error("wall tile count is not a whole number from 0 to " + std::to_string(kMaxWallTilesPerWall));
   }
+  budget.spendWallTiles(count);
   const std::span<const std::string_view> cycle = wallTileCycle(planet);
   if (cycle.empty()) throw Error("no wall tiles for planet " + std::string(planet));
 
@@ -90,15 +109,12 @@ void retileWall(Json& wall, std::string_view planet) {
 
 // Splits a tower block spread over x or y into one tower item per column, each keeping the
 // height. The new items take fresh ids so that they cannot collide with the room's others.
-void splitTower(Json& items, const std::string& id) {
+void splitTower(Json& items, const std::string& id, FreshIds& pieceIds, CleanUpBudget& budget) {
   Json& tower = items[id];
   const Object& config = configOf(tower);
   const double tx = timesAlong(config, "x", 1);
   const double ty = timesAlong(config, "y", 1);
   const double tz = timesAlong(config, "z", 1);
-  if (std::ceil(std::max(tx, 1.0)) * std::ceil(std::max(ty, 1.0)) > kMaxTowerPiecesPerBlock) {
-    throw Error("tower block would split into more than " + std::to_string(kMaxTowerPiecesPerBlock) + " pieces");
-  }
 
   Json newConfig = {{"style", "tower"}};
   if (const Json* disappearing = findMember(config, "disappearing")) newConfig["disappearing"] = *disappearing;
@@ -108,15 +124,16 @@ void splitTower(Json& items, const std::string& id) {
     return;
   }
 
+  budget.spendTowerPieces(std::ceil(std::max(tx, 1.0)) * std::ceil(std::max(ty, 1.0)));
   Json piece = std::move(tower);
   items.erase(id);
+  pieceIds.freed(id);
   const Xyz origin = itemPosition(piece);
   piece["config"] = std::move(newConfig);
-  const std::string_view prefix = *shortIdPrefix("block");
   for (double i = 0; i < tx; ++i) {
     for (double j = 0; j < ty; ++j) {
       piece["position"] = positionToJson({origin.x + i, origin.y + j, origin.z});
-      items[freshItemId(prefix, [&items](const std::string& candidate) { return items.contains(candidate); })] = piece;
+      items[pieceIds.next()] = piece;
     }
   }
 }
@@ -127,7 +144,7 @@ bool isTowerBlock(const Object& item) {
   return config && config->is_object() && isString(findMember(config->get_ref<const Object&>(), "style"), "tower");
 }
 
-void cleanUpRoom(Json& room) {
+void cleanUpRoom(Json& room, CleanUpBudget& budget) {
   if (!room.is_object()) throw Error("the room is not an object");
   Json& items = room["items"];
   if (!items.is_object()) throw Error("items is not an object");
@@ -140,15 +157,16 @@ void cleanUpRoom(Json& room) {
     if (!item.is_object()) throw Error("item " + id + " is not an object");
     const Object& fields = item.get_ref<const Object&>();
     try {
-      if (isString(findMember(fields, "type"), "wall")) retileWall(item, planetName);
+      if (isString(findMember(fields, "type"), "wall")) retileWall(item, planetName, budget);
     } catch (const std::exception& cause) {
       throw Error("cannot clean up wall " + id, cause);
     }
     if (isTowerBlock(fields)) towers.push_back(id);
   }
+  FreshIds pieceIds(*shortIdPrefix("block"), [&items](const std::string& id) { return items.contains(id); });
   for (const std::string& id : towers) {
     try {
-      splitTower(items, id);
+      splitTower(items, id, pieceIds, budget);
     } catch (const std::exception& cause) {
       throw Error("cannot clean up tower block " + id, cause);
     }
@@ -158,9 +176,10 @@ void cleanUpRoom(Json& room) {
 }  // namespace
 
 void cleanUpDownloadedCampaign(Campaign& campaign) {
+  CleanUpBudget budget;
   for (auto& [id, room] : campaign.rooms) {
     try {
-      cleanUpRoom(room);
+      cleanUpRoom(room, budget);
     } catch (const std::exception& cause) {
       throw Error("cannot clean up room " + id, cause);
     }

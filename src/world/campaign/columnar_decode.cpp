@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "world/campaign/bounded_json.h"
 #include "world/campaign/columnar.h"
 #include "world/campaign/columnar_layout.h"
 #include "world/campaign/generated_id.h"
@@ -62,12 +63,16 @@ std::vector<DecodedRoom> roomsFromIndex(Array& roomIndex, Object& metaCols, cons
     if (!seenIds.insert(rooms[t].id).second) throw Error("roomIndex names room " + rooms[t].id + " twice");
   }
   for (auto& [name, column] : metaCols) {
+    // The items of a room come from the columns; a room field of that name would be lost.
+    if (name == "items") throw Error("metaCols has a column items, which only the item columns may fill");
     if (!column.is_array() || column.size() != rooms.size()) {
       throw Error("metaCols." + name + " is not an array with one entry per room");
     }
     Array& values = column.get_ref<Array&>();
     for (std::size_t t = 0; t < rooms.size(); ++t) {
-      if (!absent.matches(values[t])) rooms[t].fields.insert_or_assign(name, std::move(values[t]));
+      if (absent.matches(values[t])) continue;
+      checkCampaignValueDepth(values[t], "metaCols." + name + " entry " + std::to_string(t));
+      rooms[t].fields.insert_or_assign(name, std::move(values[t]));
     }
   }
   return rooms;
@@ -131,7 +136,9 @@ void placeItems(const std::string& type, Object& columns, std::vector<DecodedRoo
 
     Object config;
     for (const auto& [name, column] : arrays.config) {
-      if (!absent.matches((*column)[i])) config.emplace(*name, std::move((*column)[i]));
+      if (absent.matches((*column)[i])) continue;
+      checkCampaignValueDepth((*column)[i], what + " " + *name);
+      config.emplace(*name, std::move((*column)[i]));
     }
     const Xyz position{finiteNumber((*arrays.x)[i], what + " x"), finiteNumber((*arrays.y)[i], what + " y"),
                        finiteNumber((*arrays.z)[i], what + " z")};

@@ -1,12 +1,14 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "world/campaign/columnar.h"
-#include "world/campaign/columnar_layout.h"
 #include "world/campaign/generated_id.h"
 #include "world/campaign/item_record.h"
+#include "world/campaign/room_record.h"
 #include "world/error.h"
 
 namespace twinnel::world {
@@ -15,13 +17,6 @@ namespace {
 
 using Json = nlohmann::json;
 using Array = Json::array_t;
-
-const Json kAbsent = std::string(kAbsentMarker);
-
-const Json& notTheMarker(const Json& value, const std::string& what) {
-  if (value == kAbsent) throw Error(what + " holds the absent marker " + std::string(kAbsentMarker));
-  return value;
-}
 
 struct PlacedItem {
   std::size_t roomNumber;
@@ -37,33 +32,15 @@ struct TypeItems {
   std::set<std::string> configFields;
 };
 
-const Json& itemConfig(const Json& item, const std::string& what) {
-  for (const auto& [name, value] : item.items()) {
-    if (name != "config" && name != "position" && name != "type") throw Error(what + " has a field columns cannot hold: " + name);
-  }
-  const auto config = item.find("config");
-  if (config == item.end() || !config->is_object()) throw Error(what + " has no config object");
-  for (const auto& [name, value] : config->items()) {
-    if (isPlacementColumn(name)) throw Error(what + " has a config field named like a placement column: " + name);
-    notTheMarker(value, what + " config " + name);
-  }
-  return *config;
-}
-
 std::map<std::string, TypeItems> itemsByType(const RoomMap& rooms) {
   std::map<std::string, TypeItems> types;
   std::size_t roomNumber = 0;
   for (const auto& [roomId, room] : rooms) {
-    const auto items = room.find("items");
-    if (items == room.end() || !items->is_object()) throw Error("room " + roomId + " has no items object");
-    for (const auto& [itemId, item] : items->get_ref<const Json::object_t&>()) {
-      const std::string what = "item " + itemId + " of room " + roomId;
-      const auto type = item.is_object() ? item.find("type") : item.end();
-      if (type == item.end() || !type->is_string()) throw Error(what + " has no type");
-      TypeItems& ofType = types[type->get<std::string>()];
-      const Json& config = itemConfig(item, what);
+    checkRoomRecord(roomId, room);
+    for (const auto& [itemId, item] : room.at("items").get_ref<const Json::object_t&>()) {
+      TypeItems& ofType = types[item.at("type").get<std::string>()];
+      const Json& config = item.at("config");
       for (const auto& [name, value] : config.items()) ofType.configFields.insert(name);
-      if (itemId == kAbsentMarker) throw Error(what + " has the absent marker as its id");
       ofType.items.push_back({roomNumber, &itemId, &config, itemPosition(item)});
     }
     ++roomNumber;
@@ -71,9 +48,35 @@ std::map<std::string, TypeItems> itemsByType(const RoomMap& rooms) {
   return types;
 }
 
+// The marker must differ from every value a column holds, or decoding would take that value
+// for an absent one: kAbsentMarker unless some id or value is that very text, else the first of
+// kAbsentMarker followed by 1, 2, ... that none is.
+Json absentMarkerFor(const RoomMap& rooms) {
+  std::unordered_set<std::string_view> lookalikes;
+  const auto note = [&lookalikes](const Json& value) {
+    if (value.is_string() && value.get_ref<const std::string&>().starts_with(kAbsentMarker)) {
+      lookalikes.insert(value.get_ref<const std::string&>());
+    }
+  };
+  for (const auto& [roomId, room] : rooms) {
+    for (const auto& [name, value] : room.get_ref<const Json::object_t&>()) {
+      if (name != "items") note(value);
+    }
+    for (const auto& [itemId, item] : room.at("items").get_ref<const Json::object_t&>()) {
+      if (itemId.starts_with(kAbsentMarker)) lookalikes.insert(itemId);
+      for (const auto& [name, value] : item.at("config").get_ref<const Json::object_t&>()) note(value);
+    }
+  }
+  std::string marker(kAbsentMarker);
+  for (std::size_t suffix = 1; lookalikes.contains(marker); ++suffix) {
+    marker = std::string(kAbsentMarker) + std::to_string(suffix);
+  }
+  return marker;
+}
+
 // Types are written in name order, the order in which decoding meets them, so each item's
 // id is compared with what decoding would generate at that moment.
-Json columnsOf(const std::map<std::string, TypeItems>& types, std::size_t roomCount) {
+Json columnsOf(const std::map<std::string, TypeItems>& types, std::size_t roomCount, const Json& absent) {
   std::vector<RoomItemIds> roomIds(roomCount);
   Json columns = Json::object();
   for (const auto& [type, ofType] : types) {
@@ -86,7 +89,7 @@ Json columnsOf(const std::map<std::string, TypeItems>& types, std::size_t roomCo
       RoomItemIds& ids = roomIds[item.roomNumber];
       if (ids.nextGenerated(type, item.position) == *item.id) {
         ids.claimGenerated(type, item.position);
-        id.push_back(kAbsent);
+        id.push_back(absent);
       } else {
         ids.claim(*item.id);
         id.emplace_back(*item.id);
@@ -97,7 +100,7 @@ Json columnsOf(const std::map<std::string, TypeItems>& types, std::size_t roomCo
       z.push_back(position["z"]);
       for (const std::string& name : ofType.configFields) {
         const auto value = item.config->find(name);
-        config[name].push_back(value == item.config->end() ? kAbsent : *value);
+        config[name].push_back(value == item.config->end() ? absent : *value);
       }
     }
     Json& entry = columns[type];
@@ -107,7 +110,7 @@ Json columnsOf(const std::map<std::string, TypeItems>& types, std::size_t roomCo
   return columns;
 }
 
-Json metaColsOf(const RoomMap& rooms) {
+Json metaColsOf(const RoomMap& rooms, const Json& absent) {
   std::set<std::string> fields;
   for (const auto& [id, room] : rooms) {
     for (const auto& [name, value] : room.items()) {
@@ -120,7 +123,7 @@ Json metaColsOf(const RoomMap& rooms) {
     values.reserve(rooms.size());
     for (const auto& [id, room] : rooms) {
       const auto value = room.find(name);
-      values.push_back(value == room.end() ? kAbsent : notTheMarker(*value, "field " + name + " of room " + id));
+      values.push_back(value == room.end() ? absent : *value);
     }
     metaCols[name] = std::move(values);
   }
@@ -133,17 +136,17 @@ nlohmann::json encodeColumnar(const Campaign& campaign) {
   try {
     Array roomIndex;
     for (const auto& [id, room] : campaign.rooms) roomIndex.emplace_back(id);
-    for (const char* reserved : {"_enc", "_absent"}) {
-      if (campaign.otherFields.contains(reserved)) throw Error(std::string("the field ") + reserved + " belongs to the encoding");
-    }
+    checkOtherFields(campaign.otherFields);
+    const std::map<std::string, TypeItems> types = itemsByType(campaign.rooms);
+    const Json absent = absentMarkerFor(campaign.rooms);
     Json encoded = campaign.otherFields;
     encoded["_enc"] = kColumnarEncoding;
-    encoded["_absent"] = kAbsentMarker;
+    encoded["_absent"] = absent;
     encoded["locator"] = campaign.locator;
     if (campaign.meta) encoded["meta"] = *campaign.meta;
     encoded["rooms"] = {{"roomIndex", std::move(roomIndex)},
-                        {"metaCols", metaColsOf(campaign.rooms)},
-                        {"columns", columnsOf(itemsByType(campaign.rooms), campaign.rooms.size())}};
+                        {"metaCols", metaColsOf(campaign.rooms, absent)},
+                        {"columns", columnsOf(types, campaign.rooms.size(), absent)}};
     return encoded;
   } catch (const std::exception& cause) {
     throw Error("cannot encode campaign " + locatorText(campaign.locator), cause);

@@ -10,4 +10,8 @@ constexpr bool isPlacementColumn(std::string_view name) {
   return name == "room" || name == "id" || name == "x" || name == "y" || name == "z";
 }
 
+// The top-level fields that name the encoding and its absent marker: they belong to the columnar
+// file, not to the campaign it holds.
+constexpr bool isEncodingField(std::string_view name) { return name == "_enc" || name == "_absent"; }
+
 }  // namespace twinnel::world

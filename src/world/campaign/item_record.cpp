@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "world/campaign/bounded_json.h"
+#include "world/campaign/columnar_layout.h"
+#include "world/campaign/known_fields.h"
 #include "world/error.h"
 
 namespace twinnel::world {
@@ -14,6 +17,13 @@ nlohmann::json coordinate(double value) {
     return static_cast<std::int64_t>(value);
   }
   return value;
+}
+
+void checkItemConfig(const nlohmann::json& config) {
+  for (const auto& [name, value] : config.items()) {
+    if (isPlacementColumn(name)) throw Error("item has a config field named like a placement column: " + name);
+    checkCampaignValueDepth(value, "item config " + name);
+  }
 }
 
 double finiteCoordinate(const nlohmann::json& position, const char* axis) {
@@ -52,7 +62,19 @@ nlohmann::json positionToJson(const Xyz& blocks) {
 Xyz itemPosition(const nlohmann::json& item) {
   const auto position = item.is_object() ? item.find("position") : item.end();
   if (position == item.end() || !position->is_object()) throw Error("item has no position");
+  requireKnownFields(*position, {"x", "y", "z"}, "item position");
   return {finiteCoordinate(*position, "x"), finiteCoordinate(*position, "y"), finiteCoordinate(*position, "z")};
+}
+
+void checkItemRecord(const nlohmann::json& item) {
+  if (!item.is_object()) throw Error("item is not a JSON object");
+  requireKnownFields(item, {"config", "position", "type"}, "item");
+  const auto type = item.find("type");
+  if (type == item.end() || !type->is_string()) throw Error("item has no type");
+  const auto config = item.find("config");
+  if (config == item.end() || !config->is_object()) throw Error("item has no config object");
+  checkItemConfig(*config);
+  itemPosition(item);  // read only to be checked
 }
 
 }  // namespace twinnel::world

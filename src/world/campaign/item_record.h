@@ -22,7 +22,14 @@ nlohmann::json positionToJson(const Xyz& blocks);
 // The value as a number; fails with a twinnel::Error naming `what` unless it is a finite one.
 double finiteNumber(const nlohmann::json& value, const std::string& what);
 
-// The item's `position`; fails with a twinnel::Error unless x, y and z are finite numbers.
+// The item's `position`; fails with a twinnel::Error unless it holds finite numbers x, y and z
+// and nothing else: the columnar form has no place for any other field.
 Xyz itemPosition(const nlohmann::json& item);
+
+// Fails with a twinnel::Error naming the first thing wrong unless the item description holds
+// exactly what both campaign forms carry: a string `type`, a `position` as itemPosition reads
+// it and a `config` object whose fields are not named like placement columns and whose values
+// nest no deeper than kMaxCampaignValueDepth.
+void checkItemRecord(const nlohmann::json& item);
 
 }  // namespace twinnel::world

@@ -10,8 +10,25 @@ namespace twinnel::world {
 
 namespace {
 
+// No room comes near this across (the built-in campaign's widest is 16 blocks, 256 pixels). A
+// saved box wider or deeper can only be damage, and indexing it would take the room's spatial
+// index through millions of cells.
+constexpr double kMaxSavedBoxSpanPx = 4096;
+
+// Boxes are checked as the room reader will read them, before it indexes them.
+void checkSavedBoxes(const nlohmann::json& room) {
+  for (const auto& [id, item] : room.at("items").items()) {
+    const Box box = liveItemFromJson(item).box();
+    if (!(box.xd >= 0 && box.yd >= 0 && box.zd >= 0)) throw Error("item " + id + " has a box of negative size");
+    if (box.xd > kMaxSavedBoxSpanPx || box.yd > kMaxSavedBoxSpanPx) {
+      throw Error("item " + id + " has a box larger than any room");
+    }
+  }
+}
+
 std::shared_ptr<LiveRoom> restoredRoom(nlohmann::json room) {
   upgradeSavedRoom(room);
+  checkSavedBoxes(room);
   return liveRoomFromJson(room);
 }
 

@@ -6,6 +6,7 @@
 
 #include "world/error.h"
 #include "world/game/wall_tiles.h"
+#include "world/geometry/boxes.h"
 #include "world/geometry/direction_vectors.h"
 #include "world/geometry/directions.h"
 #include "world/geometry/json.h"
@@ -79,11 +80,17 @@ void defaultProgression(Json& room) { setIfAbsent(room, "progression", 0); }
 // Older saves kept the corner in the state and the size on the item.
 void boxFromPositionAndAabb(Json& item, Json& state) {
   if (state.contains("box") || !state.contains("position") || !item.contains("aabb")) return;
-  const Xyz position = state.at("position").get<Xyz>();
-  const Xyz size = item.at("aabb").get<Xyz>();
-  state["box"] = Box{position.x, position.y, position.z, size.x, size.y, size.z};
+  state["box"] = boxFrom(state.at("position").get<Xyz>(), item.at("aabb").get<Xyz>());
   state.erase("position");
   item.erase("aabb");
+}
+
+// Older saves wrote a floor's natural footprint as its corner and size, as they did boxes.
+void naturalFootprintAsBox(Json& item) {
+  Json* config = objectField(item, "config");
+  Json* natural = config && typeOf(item) == "floor" ? objectField(*config, "naturalFootprint") : nullptr;
+  if (!natural || !natural->contains("position") || !natural->contains("aabb")) return;
+  *natural = boxFrom(natural->at("position").get<Xyz>(), natural->at("aabb").get<Xyz>());
 }
 
 void defaultMovedOrResized(Json& state) { setIfAbsent(state, "movedOrResizedOnProgression", 0); }
@@ -116,16 +123,14 @@ void doorExpandedSidesFromBox(Json& item) {
   Json* config = objectField(item, "config");
   if (typeOf(item) != "floor" || !config || config->contains("doorExpandedSides")) return;
   const Box box = item.at("state").at("box").get<Box>();
-  const Json& natural = config->at("naturalFootprint");
-  const Xyz start = natural.at("position").get<Xyz>();
-  const Xyz size = natural.at("aabb").get<Xyz>();
+  const Box natural = config->at("naturalFootprint").get<Box>();
   Json sides = Json::array();
   const auto widened = [&sides](double startShift, double growth, DirectionXy4 nearSide, DirectionXy4 farSide) {
     if (startShift > 0) sides.push_back(unitVectorOf(nearSide));
     if (growth > startShift) sides.push_back(unitVectorOf(farSide));
   };
-  widened(start.x - box.x, box.xd - size.x, DirectionXy4::right, DirectionXy4::left);
-  widened(start.y - box.y, box.yd - size.y, DirectionXy4::towards, DirectionXy4::away);
+  widened(natural.x - box.x, box.xd - natural.xd, DirectionXy4::right, DirectionXy4::left);
+  widened(natural.y - box.y, box.yd - natural.yd, DirectionXy4::towards, DirectionXy4::away);
   (*config)["doorExpandedSides"] = std::move(sides);
 }
 
@@ -135,6 +140,7 @@ void upgradeItem(Json& item) {
   boxFromPositionAndAabb(item, *state);
   defaultMovedOrResized(*state);
   directionNamesToVectors(item, *state);
+  naturalFootprintAsBox(item);
   doorExpandedSidesFromBox(item);
 }
 
