@@ -10,8 +10,8 @@
 #include "world/game/make_game_state.h"
 
 // Saving a game of the built-in campaign with both characters' rooms: what the frame that
-// saves pays (taking the save and handing it to the store), and what the storage worker pays
-// (turning it into text and committing it).
+// saves pays (copying the rooms and handing the save to the store), and what the storage worker
+// pays (writing the rooms out, turning the save into text and committing it).
 
 namespace twinnel::app {
 namespace {
@@ -59,8 +59,11 @@ void BM_WriteASaveOnTheWorker(benchmark::State& bench) {
   const fs::path folder = scratchFolder("worker");
   fs::create_directories(folder);
   KeyValueDatabase database(folder / kDatabaseFileName);
-  SaveMap saves{{"original", std::make_shared<const world::SavedGame>(world::buildSave(state, progress, 1))}};
   for (auto _ : bench) {
+    // A fresh save each time: the worker writes its rooms out, which a save does only once.
+    bench.PauseTiming();
+    SaveMap saves{{"original", std::make_shared<const world::SavedGame>(world::buildSave(state, progress, 1))}};
+    bench.ResumeTiming();
     database.write({{std::string(kSavedGamesKey), entryText({{"saves", savesText(saves)}})}});
   }
   bench.counters["rooms"] = static_cast<double>(state.characterRooms.size());

@@ -30,7 +30,7 @@ std::shared_ptr<const world::SavedGame> numberedSave(int number) {
   save->gameState.gameTime = number;
   save->gameInPlay.campaignLocator = world::originalCampaignLocator();
   for (const world::CharacterName character : {world::CharacterName::zozo, world::CharacterName::viroz}) {
-    save->gameState.characterRooms[character] = {{"number", number}, {"items", std::string(kRoomBytes, 'r')}};
+    save->gameState.characterRooms.insert_or_assign(character, nlohmann::json{{"number", number}, {"items", std::string(kRoomBytes, 'r')}});
   }
   return save;
 }
@@ -102,8 +102,8 @@ TEST(PersistenceCrashSafety, AKilledGameNeverLeavesATornOrEmptySave) {
     const int number = static_cast<int>(save.gameState.gameTime);
     EXPECT_GE(number, lastNumber) << "a later run never goes back before what an earlier one stored";
     for (const auto& [character, room] : save.gameState.characterRooms) {
-      EXPECT_EQ(room.at("number"), number);
-      EXPECT_EQ(room.at("items").get_ref<const std::string&>().size(), kRoomBytes);
+      EXPECT_EQ(room.written().at("number"), number);
+      EXPECT_EQ(room.written().at("items").get_ref<const std::string&>().size(), kRoomBytes);
     }
     lastNumber = number;
   }

@@ -27,7 +27,9 @@ std::shared_ptr<const world::SavedGame> gameSavedAt(double gameTime, std::size_t
   auto save = std::make_shared<world::SavedGame>();
   save->gameState.gameTime = gameTime;
   save->gameInPlay.campaignLocator = world::originalCampaignLocator();
-  if (padding > 0) save->gameState.characterRooms[world::CharacterName::zozo] = {{"padding", std::string(padding, 'x')}};
+  if (padding > 0) {
+    save->gameState.characterRooms.insert_or_assign(world::CharacterName::zozo, json{{"padding", std::string(padding, 'x')}});
+  }
   return save;
 }
 

@@ -11,6 +11,7 @@
 #include "world/game/make_game_state.h"
 #include "world/game/reincarnation_point.h"
 #include "world/game/save_game.h"
+#include "world/game/saved_room.h"
 #include "world/room/room_json.h"
 
 namespace twinnel::world {
@@ -113,7 +114,7 @@ TEST(GameSaveRestore, ASharedRoomIsSavedTwiceAndSharedAgain) {
   const Campaign campaign = sharedRoomCampaign();
   const SavedGame save = throughText(buildSave(newGame(campaign), runningGame(), 0));
   const auto& rooms = save.gameState.characterRooms;
-  EXPECT_EQ(rooms.at(CharacterName::zozo), rooms.at(CharacterName::viroz));
+  EXPECT_EQ(rooms.at(CharacterName::zozo).written(), rooms.at(CharacterName::viroz).written());
   const GameState restored = restore(campaign, save);
   EXPECT_EQ(restored.characterRooms.at(CharacterName::zozo), restored.characterRooms.at(CharacterName::viroz));
 }
@@ -125,7 +126,7 @@ TEST(GameSaveRestore, ANeverChangedDirectionTimeIsWrittenAsNullAndReadAsZero) {
   ASSERT_TRUE(std::isinf(std::get<MonsterPayload>(room.item(room.find("dalek")).payload).timeOfLastDirectionChange));
 
   const SavedGame save = throughText(buildSave(original, runningGame(), 0));
-  const Json& dalek = save.gameState.characterRooms.at(CharacterName::zozo).at("items").at("dalek");
+  const Json& dalek = save.gameState.characterRooms.at(CharacterName::zozo).written().at("items").at("dalek");
   EXPECT_TRUE(dalek.at("state").at("timeOfLastDirectionChange").is_null());
 
   const GameState restored = restore(campaign, save);
@@ -170,7 +171,7 @@ TEST(GameSaveRestore, AnOlderSaveWithoutCameraAngleFacesTheDefaultWay) {
 TEST(GameSaveRestore, FailureToRestoreWrapsItsCause) {
   const Campaign campaign = twoRoomCampaign();
   SavedGame save = buildSave(newGame(campaign), runningGame(), 0);
-  save.gameState.characterRooms.at(CharacterName::viroz) = "not a room";
+  save.gameState.characterRooms.at(CharacterName::viroz) = Json("not a room");
   GameState state;
   try {
     makeGameState(campaign, {}, &save, state);
@@ -195,7 +196,9 @@ class GameRestoreRefuses : public ::testing::TestWithParam<DamagedBoxCase> {};
 TEST_P(GameRestoreRefuses, BoxesTheGameCannotHaveMade) {
   const Campaign campaign = twoRoomCampaign();
   SavedGame save = buildSave(newGame(campaign), runningGame(), 0);
-  save.gameState.characterRooms.at(CharacterName::zozo)["items"]["zozo"]["state"]["box"][GetParam().field] = GetParam().value;
+  Json room = save.gameState.characterRooms.at(CharacterName::zozo).written();
+  room["items"]["zozo"]["state"]["box"][GetParam().field] = GetParam().value;
+  save.gameState.characterRooms.at(CharacterName::zozo) = room;
   GameState state;
   EXPECT_THAT(testing::thrownChain([&] { makeGameState(campaign, {}, &save, state); }),
               ::testing::ElementsAre("failed to load game state", "cannot restore the room of zozo", GetParam().reason));
@@ -221,12 +224,28 @@ TEST(GameSaveRestore, FailureToStartWrapsItsCause) {
   }
 }
 
+// Saves write their rooms out later, on the storage worker: what they write must be the game
+// as it stood when the save was taken, whatever play has done since.
+TEST(GameBuildSave, ASaveKeepsTheGameAsItWasWhenTaken) {
+  const Campaign campaign = campaignWithMonsterAndFish();
+  GameState state = newGame(campaign);
+  LiveRoom& live = *state.characterRooms.at(CharacterName::zozo);
+  Json asTaken = toJson(live);
+  keepOnlyWhatTextHolds(asTaken);
+
+  const SavedGame save = buildSave(state, runningGame(), 0);
+  live.item(live.find("dalek")).state.box.x += 5;
+  live.roomTime += 100;
+
+  EXPECT_EQ(save.gameState.characterRooms.at(CharacterName::zozo).written(), asTaken);
+}
+
 TEST(GameBuildSave, APickupOriginLeavesThePickupOutOfThePickersRoom) {
   const Campaign campaign = campaignWithMonsterAndFish();
   const GameState state = newGame(campaign);
   const SavedGame save = buildSave(state, runningGame(), 0, PickupOrigin{CharacterName::zozo, "fishA"});
-  EXPECT_FALSE(save.gameState.characterRooms.at(CharacterName::zozo).at("items").contains("fishA"));
-  EXPECT_TRUE(save.gameState.characterRooms.at(CharacterName::zozo).at("items").contains("fishB"));
+  EXPECT_FALSE(save.gameState.characterRooms.at(CharacterName::zozo).written().at("items").contains("fishA"));
+  EXPECT_TRUE(save.gameState.characterRooms.at(CharacterName::zozo).written().at("items").contains("fishB"));
   EXPECT_NE(state.characterRooms.at(CharacterName::zozo)->find("fishA"), kNoItem) << "the live room keeps it";
 }
 

@@ -1,6 +1,7 @@
 #include "world/game/build_save.h"
 
-#include <cmath>
+#include <map>
+#include <utility>
 
 #include "world/error.h"
 #include "world/game/game_state_json.h"
@@ -24,23 +25,18 @@ void removePickup(SavedGame& save, const GameState& state, const PickupOrigin& o
   });
 }
 
-// What JSON text can hold: numbers that are not finite become null, as writing them would.
-void keepOnlyWhatTextHolds(Json& value) {
-  if (value.is_number_float() && !std::isfinite(value.get<double>())) {
-    value = nullptr;
-  } else if (value.is_structured()) {
-    for (Json& element : value) keepOnlyWhatTextHolds(element);
-  }
-}
-
 }  // namespace
 
 SavedGame buildSave(const GameState& state, const GameInPlay& gameInPlay, double saveTime,
                     const std::optional<PickupOrigin>& pickupOrigin) {
-  Json written = {{"saveTime", saveTime}, {"gameState", gameStateJson(state)}, {"gameInPlay", toJson(gameInPlay)}};
-  // The copy holds only what a save's text can, as if it had been written and read back.
+  SavedGameState saved = savedGameStateOf(state);
+  // The rooms are written out on demand, each as if written and read back. The rest is small:
+  // it goes through its written form now, to hold only what a save's text can.
+  std::map<CharacterName, SavedRoom> rooms = std::exchange(saved.characterRooms, {});
+  Json written = {{"saveTime", saveTime}, {"gameState", toJson(saved)}, {"gameInPlay", toJson(gameInPlay)}};
   keepOnlyWhatTextHolds(written);
   SavedGame save = savedGameFromJson(written);
+  save.gameState.characterRooms = std::move(rooms);
   if (pickupOrigin) removePickup(save, state, *pickupOrigin);
   return save;
 }

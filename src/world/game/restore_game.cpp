@@ -48,7 +48,7 @@ GameState restoredGameState(const SavedGame& save) {
   GameState state;
   for (const auto& [character, room] : saved.characterRooms) {
     try {
-      state.characterRooms.emplace(character, restoredRoom(room));
+      state.characterRooms.emplace(character, restoredRoom(room.written()));
     } catch (const std::exception& cause) {
       throw Error("cannot restore the room of " + std::string(nameOf(character)), cause);
     }

@@ -30,7 +30,7 @@ PickupsCollected pickupsFromJson(const Json& json, const JsonPath& path) {
 Json toJson(const SavedGameState& state) {
   Json json = {
       {"currentCharacterName", Codec<CharacterName>::write(state.currentCharacterName)},
-      {"characterRooms", enumKeyedToJson(state.characterRooms, [](const Json& room) { return room; })},
+      {"characterRooms", enumKeyedToJson(state.characterRooms, [](const SavedRoom& room) { return room.written(); })},
       {"entryState", enumKeyedToJson(state.entryState, [](const EntryState& entry) { return toJson(entry); })},
       {"pickupsCollected", pickupsToJson(state.pickupsCollected)},
       {"gameTime", state.gameTime},
@@ -48,7 +48,8 @@ SavedGameState gameStateFromJson(const Json& json, const JsonPath& path) {
   state.currentCharacterName =
       Codec<CharacterName>::read(requiredField(json, path, "currentCharacterName"), path.field("currentCharacterName"));
   state.characterRooms = enumKeyedFromJson<CharacterName>(
-      requiredField(json, path, "characterRooms"), path.field("characterRooms"), &Codec<Json>::read);
+      requiredField(json, path, "characterRooms"), path.field("characterRooms"),
+      [](const Json& room, const JsonPath&) { return SavedRoom(room); });
   state.entryState = enumKeyedFromJson<CharacterName>(requiredField(json, path, "entryState"), path.field("entryState"),
                                                        &entryStateFromJson);
   state.pickupsCollected = pickupsFromJson(requiredField(json, path, "pickupsCollected"), path.field("pickupsCollected"));

@@ -9,6 +9,7 @@
 #include "world/game/entry_state.h"
 #include "world/game/game_in_play.h"
 #include "world/game/game_state.h"
+#include "world/game/saved_room.h"
 
 namespace twinnel::world {
 
@@ -16,7 +17,7 @@ namespace twinnel::world {
 // an older version of the game, and only restoring brings a room to the current form.
 struct SavedGameState {
   CharacterName currentCharacterName = CharacterName::zozo;
-  std::map<CharacterName, nlohmann::json> characterRooms;
+  std::map<CharacterName, SavedRoom> characterRooms;
   std::map<CharacterName, EntryState> entryState;
   PickupsCollected pickupsCollected;
   double gameTime = 0;

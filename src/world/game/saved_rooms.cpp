@@ -6,10 +6,10 @@ namespace twinnel::world {
 
 void changeSavedRooms(SavedGame& save, std::string_view roomId, const std::function<void(LiveRoom&)>& change) {
   for (auto& [character, savedRoom] : save.gameState.characterRooms) {
-    if (savedRoom.value("id", std::string()) != roomId) continue;
-    const auto room = liveRoomFromJson(savedRoom);
+    if (savedRoom.id() != roomId) continue;
+    const auto room = liveRoomFromJson(savedRoom.written());
     change(*room);
-    savedRoom = toJson(*room);
+    savedRoom = SavedRoom(toJson(*room));
   }
 }
 
