@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/store/settings_record.h"
+#include "host/game_window.h"
 
 namespace twinnel::host {
 
@@ -31,6 +32,23 @@ int parseFrameCount(std::string_view value) {
   return frames;
 }
 
+// WxH in logical pixels, at least the smallest window the game allows.
+PixelSize parseWindowSize(std::string_view value) {
+  const auto refuse = [&](const std::string& why) {
+    return UsageError("--window-size needs WxH " + why + ", not \"" + std::string(value) + "\"");
+  };
+  PixelSize size;
+  const char* const end = value.data() + value.size();
+  const auto [widthEnd, widthError] = std::from_chars(value.data(), end, size.width);
+  if (widthError != std::errc{} || widthEnd == end || *widthEnd != 'x') throw refuse("in whole pixels");
+  const auto [heightEnd, heightError] = std::from_chars(widthEnd + 1, end, size.height);
+  if (heightError != std::errc{} || heightEnd != end) throw refuse("in whole pixels");
+  if (size.width < kMinimumWindowWidth || size.height < kMinimumWindowHeight) {
+    throw refuse("of at least " + std::to_string(kMinimumWindowWidth) + "x" + std::to_string(kMinimumWindowHeight));
+  }
+  return size;
+}
+
 // PATH=JSON: one setting for this run, checked as the game would check a stored one.
 void addSettingOverride(LaunchOptions& launch, std::string_view assignment) {
   const std::size_t equals = assignment.find('=');
@@ -49,7 +67,7 @@ void addSettingOverride(LaunchOptions& launch, std::string_view assignment) {
   launch.game.settingOverrides[path] = value;
 }
 
-constexpr std::array<OptionDescription, 17> kOptions{{
+constexpr std::array<OptionDescription, 19> kOptions{{
     {"--help", "", "show this help and exit",
      [](CommandLine& c, std::string_view) { c.request = CommandLineRequest::showHelp; }},
     {"--version", "", "print the version and exit",
@@ -72,10 +90,14 @@ constexpr std::array<OptionDescription, 17> kOptions{{
      [](CommandLine& c, std::string_view v) { addSettingOverride(c.launch, v); }},
     {"--headless", "", "run without window, GPU or sound on a fixed 60 Hz clock",
      [](CommandLine& c, std::string_view) { c.launch.headless = true; }},
+    {"--menus", "", "headless, play through the menus as in a window instead of at once",
+     [](CommandLine& c, std::string_view) { c.launch.menus = true; }},
     {"--frames", "N", "stop after N frames",
      [](CommandLine& c, std::string_view v) { c.launch.frames = parseFrameCount(v); }},
     {"--screenshot", "FILE.png", "after the last frame, save the window as PNG",
      [](CommandLine& c, std::string_view v) { c.launch.screenshot = v; }},
+    {"--window-size", "WxH", "open the window at this size in logical pixels",
+     [](CommandLine& c, std::string_view v) { c.launch.windowSize = parseWindowSize(v); }},
     {"--script", "FILE", "play the timed input actions in FILE",
      [](CommandLine& c, std::string_view v) { c.launch.script = v; }},
     {"--record", "FILE", "write the input of this session to FILE",
@@ -99,6 +121,9 @@ void requireCoherent(const LaunchOptions& launch) {
   }
   if (launch.headless && launch.screenshot) {
     throw UsageError("--screenshot needs a window and cannot be used with --headless");
+  }
+  if (launch.headless && launch.windowSize) {
+    throw UsageError("--window-size needs a window and cannot be used with --headless");
   }
   if (launch.screenshot && !launch.frames) {
     throw UsageError("--screenshot needs --frames N");

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "host/content_type.h"
+#include "host/game_font.h"
 #include "render/colour/paused_look.h"
 #include "render/colour/room_effect_colours.h"
 #include "render/depth/camera_angles.h"
@@ -14,8 +15,6 @@
 #include "render/sprites/option_sprite_tables.h"
 #include "render/sprites/sprite_option.h"
 #include "render/sprites/sprite_option_metadata.h"
-#include "render/text/bitmap_font_source.h"
-#include "render/text/game_font_path.h"
 #include "world/catalogue/named_enum.h"
 #include "world/error.h"
 
@@ -23,22 +22,8 @@ namespace twinnel::host {
 
 namespace {
 
-// The game's near-black backdrop around the room.
+// The game's near-black backdrop around the room, within the emulated screen.
 constexpr std::uint32_t kBackdropColour = 0x120f1f;
-
-// The emulated screen the room is framed in; the window shows it at the largest whole scale.
-constexpr double kEmulatedWidth = 320;
-constexpr double kEmulatedHeight = 240;
-
-render::BitmapFont loadGameFont(const world::AssetSource& assets) {
-  const std::optional<std::string> source = assets.read(render::kGameFontPath);
-  if (!source) throw Error("the game font is missing from the assets at " + std::string(render::kGameFontPath));
-  try {
-    return render::parseBitmapFont(*source);
-  } catch (const std::exception& error) {
-    throw Error("cannot read the game font", error);
-  }
-}
 
 // The sheet pictures of the asset table; the Debug sheet is drawn in memory, every frame as its
 // outline, pivot and name.
@@ -110,7 +95,8 @@ GameView::GameView(const world::AssetSource& assets, const render::SettingsLooku
 
 GameView::~GameView() = default;
 
-void GameView::draw(const sim::GameApi* game, const world::GameInPlay& gameInPlay, PixelSize size, double elapsedMs) {
+void GameView::draw(const sim::GameApi* game, const world::GameInPlay& gameInPlay, const render::Upscale& upscale,
+                    double devicePixelRatio, PixelSize drawable, double elapsedMs) {
   const world::LiveRoom* room = game != nullptr ? game->currentRoom() : nullptr;
   const world::Xy angle = game != nullptr ? render::drawingAngle(game->gameState()) : world::Xy{1, 0};
   const render::PausedLook look = paused_ ? render::pausedLook(option_) : render::PausedLook{option_, std::nullopt};
@@ -129,16 +115,21 @@ void GameView::draw(const sim::GameApi* game, const world::GameInPlay& gameInPla
     roomView_->tick(*room, angle, {elapsedMs, 1, paused_});
   }
 
-  const double scale = std::max(1.0, std::floor(std::min(size.width / kEmulatedWidth, size.height / kEmulatedHeight)));
+  const render::PixelExtent screen = upscale.gameEngineScreenSize;
+  if (screen.x <= 0 || screen.y <= 0) return;  // a window of no size shows nothing
+  const int engine = upscale.gameEngineUpscale;
+  screen_.resize(screen.x * engine, screen.y * engine);
   render::DrawState base;
-  base.scale = {static_cast<float>(scale), static_cast<float>(scale)};
+  base.scale = {static_cast<float>(engine), static_cast<float>(engine)};
   if (room != nullptr) {
+    // Whole emulated pixels, so every one covers the same square of device pixels.
     const world::Xy centre = roomCentreOnScreen(*room, angle);
-    // Whole device pixels, so every game pixel covers the same number of them.
-    base.origin = {static_cast<float>(std::round(size.width / 2.0 - centre.x * scale)),
-                   static_cast<float>(std::round(size.height / 2.0 - centre.y * scale))};
+    base.origin = {static_cast<float>(std::round(screen.x / 2.0 - centre.x) * engine),
+                   static_cast<float>(std::round(screen.y / 2.0 - centre.y) * engine)};
   }
-  renderer_.renderToScreen(roomView_ ? roomView_->root() : noRoom_, size.width, size.height, kBackdropColour, base);
+  renderer_.renderToTarget(roomView_ ? roomView_->root() : noRoom_, screen_, kBackdropColour, base);
+  renderer_.presentToScreen(screen_.texture(), drawable.width, drawable.height,
+                            render::shownArea(upscale, devicePixelRatio, {drawable.width, drawable.height}));
 }
 
 void GameView::showRoom(const sim::GameApi& game, const world::GameInPlay& gameInPlay, const world::LiveRoom& room,
@@ -157,6 +148,7 @@ void GameView::showRoom(const sim::GameApi& game, const world::GameInPlay& gameI
   roomHues_ = campaignHues(game.campaign());
   sources.roomHues = &roomHues_;
   sources.uncolourised = option.uncolourised;
+  sources.baker = &baker_;
   roomView_ =
       std::make_unique<render::RoomView>(room, sheets_.spritesheetForCurrentRoom(), renderer_.solid(), angle, sources);
   shownRoom_ = &room;

@@ -26,10 +26,10 @@ void enableVsyncWhenAvailable() {
 
 }  // namespace
 
-GameWindow::GameWindow() {
+GameWindow::GameWindow(PixelSize size) {
   requestCoreProfile();
   window_ = SDL_CreateWindow(std::string(kWindowTitle).c_str(), SDL_WINDOWPOS_CENTERED,
-                             SDL_WINDOWPOS_CENTERED, kInitialWindowWidth, kInitialWindowHeight,
+                             SDL_WINDOWPOS_CENTERED, size.width, size.height,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) throw sdlError("could not open the window");
   SDL_SetWindowMinimumSize(window_, kMinimumWindowWidth, kMinimumWindowHeight);
@@ -50,6 +50,12 @@ GameWindow::~GameWindow() {
 PixelSize GameWindow::drawableSize() const {
   PixelSize size;
   SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
+  return size;
+}
+
+PixelSize GameWindow::logicalSize() const {
+  PixelSize size;
+  SDL_GetWindowSize(window_, &size.width, &size.height);
   return size;
 }
 
@@ -77,12 +83,6 @@ WindowPlacement GameWindow::placement() const {
 void GameWindow::place(const WindowPlacement& placement) {
   SDL_SetWindowSize(window_, placement.width, placement.height);
   SDL_SetWindowPosition(window_, placement.x, placement.y);
-}
-
-void GameWindow::showTitleNote(std::string_view note) {
-  std::string title(kWindowTitle);
-  if (!note.empty()) title += " - " + std::string(note);
-  SDL_SetWindowTitle(window_, title.c_str());
 }
 
 }  // namespace twinnel::host

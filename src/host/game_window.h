@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "host/fullscreen_toggle.h"
+#include "host/pixel_size.h"
 
 struct SDL_Window;
 
@@ -15,16 +16,12 @@ inline constexpr int kInitialWindowHeight = 600;
 inline constexpr int kMinimumWindowWidth = 400;
 inline constexpr int kMinimumWindowHeight = 300;
 
-struct PixelSize {
-  int width = 0;
-  int height = 0;
-};
-
 // The game's one window with its OpenGL 3.3 core context, current on the creating thread.
 // Needs SdlVideo alive.
 class GameWindow final : public FullscreenWindow {
  public:
-  GameWindow();
+  // At `size` logical pixels, no smaller than the minimum.
+  explicit GameWindow(PixelSize size = {kInitialWindowWidth, kInitialWindowHeight});
   ~GameWindow() override;
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
@@ -32,9 +29,9 @@ class GameWindow final : public FullscreenWindow {
   // The size of the back buffer in pixels, which high-density displays make larger than the
   // window's logical size.
   PixelSize drawableSize() const;
+  // The size in logical pixels, as the desktop measures windows.
+  PixelSize logicalSize() const;
   void present();
-  // The title bar names the game, and after it what the player should know now.
-  void showTitleNote(std::string_view note);
 
   bool isFullscreen() const override;
   void showFullscreen(bool fullscreen) override;

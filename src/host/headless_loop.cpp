@@ -48,7 +48,7 @@ HeadlessOutcome runHeadless(const LaunchOptions& options, const world::AssetSour
   if (options.record) recording.emplace(*options.record);
 
   // Without a data folder of its own a headless run touches no stored settings or saves.
-  GameSession session(options, assets, options.dataDir, SaveTimes::frameClock, std::cerr);
+  GameSession session(options, assets, options.dataDir, SaveTimes::frameClock, std::cerr, options.menus);
   const input::InputDevices noInput;
   FixedFrameClock clock;
   HeadlessOutcome outcome;
@@ -62,6 +62,8 @@ HeadlessOutcome runHeadless(const LaunchOptions& options, const world::AssetSour
     // The fixed clock counts frames rather than adding up their inexact length.
     outcome.clockMs = player ? outcome.clockMs + elapsedMs : clock.nowMs();
     ++outcome.frames;
+    // As the window closes: the menus' Exit, or the menu key while play-testing.
+    if (session.application().closeWanted()) break;
   }
   // The run ends as a player's does when the window closes: saved, and in storage.
   session.application().closeRequested();

@@ -14,10 +14,12 @@
 #include "host/game_session.h"
 #include "host/game_view.h"
 #include "host/game_window.h"
+#include "host/menu_overlay.h"
 #include "host/resize_throttle.h"
 #include "host/screenshot.h"
 #include "host/sdl_host_services.h"
 #include "host/sdl_video.h"
+#include "host/window_upscale.h"
 #include "input/sdl/sdl_input_source.h"
 
 namespace twinnel::host {
@@ -45,9 +47,11 @@ class WindowLoop {
   WindowLoop(const LaunchOptions& options, const world::AssetSource& assets, const WindowHooks& hooks)
       : options_(options),
         hooks_(hooks),
+        window_(options.windowSize.value_or(PixelSize{kInitialWindowWidth, kInitialWindowHeight})),
         services_(window_),
-        session_(options, assets, dataDirectoryFor(options), SaveTimes::wallClock, std::cerr),
+        session_(options, assets, dataDirectoryFor(options), SaveTimes::wallClock, std::cerr, true),
         settings_(session_.application().store()),
+        upscale_(session_.application().store(), window_.logicalSize(), window_.drawableSize()),
         view_(assets, settings_) {}
 
   int run() {
@@ -55,18 +59,28 @@ class WindowLoop {
       handleEvents();
       if (closeAccepted_) return 0;
       input_.pollGamepads();
+      const PixelSize drawable = window_.drawableSize();
+      upscale_.update(window_.logicalSize(), drawable);
+      const ScreenPlacement placement = screenPlacement(upscale_.upscale(), upscale_.devicePixelRatio(), drawable);
+      input_.setPointerScreen(pointerScreen(placement, upscale_.devicePixelRatio()));
+      const render::PixelExtent screen = upscale_.upscale().gameEngineScreenSize;
+      app().setMenuScreen({screen.x, screen.y, false});
       const double elapsedMs = nextFrameMs();
-      session_.frame(input_.devices(), elapsedMs, clockMs_);
+      doWhatMenusAsk(session_.frame(input_.devices(), elapsedMs, clockMs_));
       clockMs_ += elapsedMs;
-      if (app().closeWanted()) return 0;
+      if (app().closeWanted()) {
+        app().closeRequested();
+        return 0;
+      }
       showNotice();
       const app::StoreState& state = app().store().state();
       view_.chooseOption(app().settings().sprites);
-      showPause(app::isPaused(state));
-      view_.draw(app().game(), state.gameInPlay, window_.drawableSize(), elapsedMs);
+      view_.showPaused(app::isPaused(state));
+      view_.draw(app().game(), state.gameInPlay, upscale_.upscale(), upscale_.devicePixelRatio(), drawable, elapsedMs);
+      view_.drawMenus(*app().menus(), placement, drawable, clockMs_);
       const bool lastFrame = options_.frames && frame >= *options_.frames;
       if (lastFrame && options_.screenshot) {
-        saveScreenshot(*options_.screenshot, window_.drawableSize());
+        saveScreenshot(*options_.screenshot, drawable);
       }
       window_.present();
       if (services_.requestedExitStatus()) return *services_.requestedExitStatus();
@@ -104,12 +118,19 @@ class WindowLoop {
 
   app::Application& app() { return session_.application(); }
 
-  // Until menus draw the pause, the title bar says how to leave it.
-  void showPause(bool paused) {
-    view_.showPaused(paused);
-    if (paused == titleSaysPaused_) return;
-    titleSaysPaused_ = paused;
-    window_.showTitleNote(paused ? "PAUSED, press " + holdKeyName() + " to play" : "");
+  // Links open in the browser, a failure to open unreported; the error report goes to the
+  // clipboard.
+  void doWhatMenusAsk(const app::menus::MenuRequests& requests) {
+    if (requests.openLink) {
+      try {
+        services_.openUrl(*requests.openLink);
+      } catch (const std::exception& error) {
+        std::cerr << "twinnel: cannot open " << *requests.openLink << ": " << error.what() << "\n";
+      }
+    }
+    if (requests.copyToClipboard && SDL_SetClipboardText(requests.copyToClipboard->c_str()) != 0) {
+      std::cerr << "twinnel: cannot copy the error report: " << SDL_GetError() << "\n";
+    }
   }
 
   // Until menus draw it, storage trouble is told on the terminal, once per change.
@@ -118,11 +139,6 @@ class WindowLoop {
     if (notice == shownNotice_) return;
     if (notice) std::cerr << "twinnel: " << *notice << "\n";
     shownNotice_ = std::move(notice);
-  }
-
-  std::string holdKeyName() {
-    const auto& keys = input::pressesOf(app().settings().assignment, input::Action::hold).keys;
-    return keys.empty() ? std::string("the pause key") : std::string(input::keyName(keys.front()));
   }
 
   void updateFullscreenFlag() {
@@ -140,6 +156,7 @@ class WindowLoop {
   input::sdl::SdlInputSource input_;
   GameSession session_;
   app::StoreSettingsLookup settings_;
+  WindowUpscale upscale_;
   GameView view_;
   FixedFrameClock fixedClock_;
   std::optional<std::uint64_t> lastTicks_;
@@ -148,7 +165,6 @@ class WindowLoop {
   bool fullscreenFlag_ = false;
   bool closeAccepted_ = false;
   std::optional<std::string> shownNotice_;
-  bool titleSaysPaused_ = false;
 };
 
 }  // namespace

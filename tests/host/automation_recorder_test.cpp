@@ -134,5 +134,28 @@ TEST(AutomationRecorder, AReplayGivesEveryFrameTheSameKeysAndLength) {
   EXPECT_TRUE(player.finished());
 }
 
+TEST(AutomationRecorder, RecordsWhereThePointerGoesAndWhereItClicks) {
+  input::InputDevices devices;
+  std::ostringstream out;
+  InputRecorder recorder(out);
+  recorder.recordFrame(devices, 16);
+  devices.pointer.at = world::Xy{12.5, 40};
+  recorder.recordFrame(devices, 16);
+  devices.pointer.down = true;
+  recorder.recordFrame(devices, 16);
+  recorder.recordFrame(devices, 16);
+
+  ScriptPlayer player(parseInputScript(out.str(), "recording.txt"), input::defaultInputAssignment());
+  std::vector<bool> down;
+  for (int frame = 0; frame < 4; ++frame) {
+    player.beginFrame();
+    if (frame > 0) {
+      EXPECT_EQ(player.devices().pointer.at, (world::Xy{12.5, 40})) << "frame " << frame;
+    }
+    down.push_back(player.devices().pointer.down);
+  }
+  EXPECT_EQ(down, (std::vector<bool>{false, false, true, true}));
+}
+
 }  // namespace
 }  // namespace twinnel::host

@@ -30,17 +30,33 @@ TEST_P(AutomationScriptLine, ReadsOneEvent) {
 
 INSTANTIATE_TEST_SUITE_P(
     AutomationForms, AutomationScriptLine,
-    ::testing::Values(EventCase{"at 0 press jump", {0, ScriptChange::press, Action::jump, 2}},
-                    EventCase{"at 250 release left", {250, ScriptChange::release, Action::left, 2}},
-                    EventCase{"at 16.5 press swop.zozo", {16.5, ScriptChange::press, Action::swopZozo, 2}},
-                    EventCase{"at 1e3 press menu_select", {1000, ScriptChange::press, Action::menu_select, 2}},
-                    EventCase{"at 3 press key:ArrowUp", {3, ScriptChange::press, keyNamed("ArrowUp"), 2}},
-                    EventCase{"at 3 release key:Space", {3, ScriptChange::release, keyNamed(" "), 2}},
-                    EventCase{"at 3 press key:#", {3, ScriptChange::press, keyNamed("#"), 2}},
-                    EventCase{"at 3 press key:Å", {3, ScriptChange::press, keyNamed("Å"), 2}},
-                    EventCase{"\tat  7   press   fire  ", {7, ScriptChange::press, Action::fire, 2}},
-                    EventCase{"at 7 press fire # the first shot", {7, ScriptChange::press, Action::fire, 2}},
-                    EventCase{"at 7 press fire\r", {7, ScriptChange::press, Action::fire, 2}}));
+    ::testing::Values(EventCase{"at 0 press jump", {0, ScriptChange::press, Action::jump, {}, 2}},
+                    EventCase{"at 250 release left", {250, ScriptChange::release, Action::left, {}, 2}},
+                    EventCase{"at 16.5 press swop.zozo", {16.5, ScriptChange::press, Action::swopZozo, {}, 2}},
+                    EventCase{"at 1e3 press menu_select", {1000, ScriptChange::press, Action::menu_select, {}, 2}},
+                    EventCase{"at 3 press key:ArrowUp", {3, ScriptChange::press, keyNamed("ArrowUp"), {}, 2}},
+                    EventCase{"at 3 release key:Space", {3, ScriptChange::release, keyNamed(" "), {}, 2}},
+                    EventCase{"at 3 press key:#", {3, ScriptChange::press, keyNamed("#"), {}, 2}},
+                    EventCase{"at 3 press key:Å", {3, ScriptChange::press, keyNamed("Å"), {}, 2}},
+                    EventCase{"\tat  7   press   fire  ", {7, ScriptChange::press, Action::fire, {}, 2}},
+                    EventCase{"at 7 press fire # the first shot", {7, ScriptChange::press, Action::fire, {}, 2}},
+                    EventCase{"at 7 press fire\r", {7, ScriptChange::press, Action::fire, {}, 2}}));
+
+TEST(AutomationScriptParse, ThePointerMovesToAPointOfTheScreen) {
+  const InputScript script = scriptOf("at 40 pointer 120.5 96\n");
+  ASSERT_EQ(script.events.size(), 1u);
+  EXPECT_EQ(script.events[0].change, ScriptChange::pointTo);
+  EXPECT_EQ(script.events[0].point, (world::Xy{120.5, 96}));
+}
+
+TEST(AutomationScriptParse, AClickHoldsTheButtonDownLongEnoughToSpanAFrame) {
+  const InputScript script = scriptOf("at 100 click\n");
+  ASSERT_EQ(script.events.size(), 2u);
+  EXPECT_EQ(script.events[0].atMs, 100);
+  EXPECT_EQ(script.events[0].change, ScriptChange::pointerDown);
+  EXPECT_EQ(script.events[1].atMs, 100 + kClickMs);
+  EXPECT_EQ(script.events[1].change, ScriptChange::pointerUp);
+}
 
 TEST(AutomationScriptParse, AHoldIsAPressAndARelease) {
   const InputScript script = scriptOf("at 100 hold right 250.5\n");

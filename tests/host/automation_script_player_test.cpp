@@ -98,5 +98,17 @@ TEST(AutomationScriptPlayer, PlaysExactlyTheRecordedFrames) {
   EXPECT_THROW(player.beginFrame(), Error);
 }
 
+TEST(AutomationScriptPointer, MovesThePointerAndHoldsTheButtonForAClick) {
+  ScriptPlayer player(scriptOf("at 0 pointer 10 20\nat 20 click\nframe 16\nframe 16\nframe 16\nframe 16\nframe 16\n"),
+                      input::defaultInputAssignment());
+  std::vector<bool> down;
+  for (int frame = 0; frame < 5; ++frame) {
+    player.beginFrame();
+    EXPECT_EQ(player.devices().pointer.at, (world::Xy{10, 20}));
+    down.push_back(player.devices().pointer.down);
+  }
+  EXPECT_EQ(down, (std::vector<bool>{false, false, true, true, true})) << "down from 32 ms until 70 ms";
+}
+
 }  // namespace
 }  // namespace twinnel::host

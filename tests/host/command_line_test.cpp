@@ -56,6 +56,8 @@ TEST(CommandLine, StoresEveryOption) {
        [](const CommandLine& c) { return c.launch.game.room == "--cheats" && !c.launch.game.cheats; },
        "a value that looks like an option is still the value"},
       {{"--new-game"}, [](const CommandLine& c) { return c.launch.game.newGame; }, "--new-game"},
+      {{"--window-size", "1280x800"},
+       [](const CommandLine& c) { return c.launch.windowSize == PixelSize{1280, 800}; }, "--window-size"},
       {{"--data-dir", "saves"}, [](const CommandLine& c) { return c.launch.dataDir == "saves"; }, "--data-dir"},
       {{"--setting", "soundSettings.mute=true", "--setting", R"(displaySettings.emulatedResolution="handheld")"},
        [](const CommandLine& c) {
@@ -78,6 +80,7 @@ TEST(CommandLine, LeavesUnusedOptionsAtTheirDefaults) {
   EXPECT_FALSE(launch.game.playAsViroz);
   EXPECT_FALSE(launch.game.campaignName);
   EXPECT_FALSE(launch.screenshot);
+  EXPECT_FALSE(launch.windowSize);
 }
 
 struct UsageCase {
@@ -102,6 +105,13 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
       {{"--headless", "--frames", "2", "--screenshot", "a.png"},
        "--screenshot needs a window and cannot be used with --headless"},
       {{"--screenshot", "a.png"}, "--screenshot needs --frames N"},
+      {{"--window-size", "1280"}, "--window-size needs WxH in whole pixels, not \"1280\""},
+      {{"--window-size", "1280x"}, "--window-size needs WxH in whole pixels, not \"1280x\""},
+      {{"--window-size", "1280X800"}, "--window-size needs WxH in whole pixels, not \"1280X800\""},
+      {{"--window-size", "1280x800x2"}, "--window-size needs WxH in whole pixels, not \"1280x800x2\""},
+      {{"--window-size", "320x200"}, "--window-size needs WxH of at least 400x300, not \"320x200\""},
+      {{"--headless", "--frames", "2", "--window-size", "800x600"},
+       "--window-size needs a window and cannot be used with --headless"},
       {{"--setting", "showFps"}, "--setting needs PATH=JSON, not \"showFps\""},
       {{"--setting", "showFps=yes"},
        "--setting showFps needs a JSON value, not \"yes\" (text is written in quotes: showFps=\"text\")"},
@@ -130,7 +140,7 @@ TEST(CommandLine, UsageListsEveryOption) {
        {"--help", "--version", "--campaign-name NAME", "--campaign-author USER", "--cheats",
         "--play-as-viroz", "--room ID", "--headless", "--frames N", "--screenshot FILE.png",
         "--script FILE", "--record FILE", "--replay FILE", "--dump-state FILE", "--new-game", "--data-dir DIR",
-        "--setting PATH=JSON"}) {
+        "--setting PATH=JSON", "--window-size WxH"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

@@ -2,8 +2,11 @@
 
 #include "app/lifecycle/error_report.h"
 #include "app/lifecycle/without_menus.h"
+#include "app/menus/dialog_catalogue.h"
 #include "app/store/selectors.h"
+#include "input/input_assignment.h"
 #include "input/input_settings.h"
+#include "input/key.h"
 #include "world/game/campaign_key.h"
 #include "world/game/game_state_json.h"
 #include "world/game/save_game.h"
@@ -33,6 +36,12 @@ world::GameInPlay progressOf(const world::SavedGame& save, const world::Campaign
   world::GameInPlay progress = save.gameInPlay;
   if (!progress.campaignLocator) progress.campaignLocator = campaign;
   return progress;
+}
+
+std::vector<std::string> keyLabels(const input::InputAssignment& assignment, input::Action action) {
+  std::vector<std::string> labels;
+  for (const input::Key key : input::pressesOf(assignment, action).keys) labels.emplace_back(input::keyName(key));
+  return labels;
 }
 
 sim::TopMenu topMenuOf(const MenuStack& menus) {
@@ -72,9 +81,12 @@ Application::Application(const LaunchParameters& launch, const StorageOptions& s
   settingsWatch_ = store_.subscribe([this](const Action& action, const StoreState&) {
     if (changesSettings(action)) refreshSettings();
   });
+  if (services.menus != nullptr) {
+    menus_.emplace(store_, services.menus->font, services.menus->spriteSizes, services.menus->sounds, services.log);
+  }
   refreshSettings();
   decideFirstGame();
-  if (!services.menusShown) withoutMenus_ = playOnWithoutMenus(store_);
+  withoutMenus_ = menus_ ? playOnPastUndrawnNotices(store_, &menus::isKnownMenuId) : playOnWithoutMenus(store_);
 }
 
 Application::~Application() {
@@ -94,6 +106,22 @@ void Application::refreshSettings() {
           .value_or(input::kDefaultDirectionsRelativeTo);
   settings_.gameSpeed = userSetting(state, "gameSpeed").get<double>();
   settings_.sprites = spritesOption(state);
+  refreshMenuFacts();
+}
+
+void Application::refreshMenuFacts() {
+  if (!menus_) return;
+  menus::HostFacts facts = services_.menus->host;
+  facts.userAgent = services_.userAgent;
+  facts.deployment = launch_.deployment;
+  facts.loadedCampaign = game_ ? gameCampaign_ : std::nullopt;
+  facts.holdKeyLabels = keyLabels(settings_.assignment, input::Action::hold);
+  facts.mapKeyLabels = keyLabels(settings_.assignment, input::Action::map);
+  menus_->setHostFacts(std::move(facts));
+}
+
+void Application::setMenuScreen(const menus::MenuScreen& screen) {
+  if (menus_) menus_->setScreen(screen);
 }
 
 void Application::decideFirstGame() {
@@ -125,15 +153,37 @@ void Application::decideFirstGame() {
   // With nothing to resume the main menu waits for the player, where there are menus.
 }
 
-void Application::frame(const input::InputDevices& devices, double elapsedMs, double nowMs) {
+menus::MenuRequests Application::frame(const input::InputDevices& devices, double elapsedMs, double nowMs) {
   tracker_.snapshot(devices, settings_.input, nowMs);
   runGlobalActions();
+  // Before the game, so that a tap the menus act on never reaches it.
+  menus::MenuRequests requests = runMenus(devices.pointer, nowMs);
   startOrStopGame();
-  if (!game_) return;
+  if (!game_) return requests;
   game_->frame(elapsedMs, {settings_.gameSpeed, topMenuOf(store_.state().openMenus)});
   if (game_->failure() && !failureReported_) {
     failureReported_ = true;
     reportError(*game_->failure());
+  }
+  return requests;
+}
+
+menus::MenuRequests Application::runMenus(const input::PointerState& pointer, double nowMs) {
+  if (!menus_) return {};
+  try {
+    menus::MenuRequests requests = menus_->frame(tracker_, pointer, nowMs);
+    if (requests.exitProgram) closeWanted_ = true;
+    return requests;
+  } catch (const std::exception& error) {
+    // The error dialog failing to show is told on the log only: reporting it would open the
+    // error dialog again, every frame.
+    const MenuStack& stack = store_.state().openMenus;
+    if (!stack.empty() && stack.front().menuId == "errorCaught") {
+      services_.log << "the error dialog failed: " << errorChainLine(error) << '\n';
+    } else {
+      reportError(error);
+    }
+    return {};
   }
 }
 
@@ -204,6 +254,7 @@ void Application::startGame(const world::CampaignLocator& locator) {
     startFailed_ = true;
     reportError(Error("error in loading game assets or state", error));
   }
+  refreshMenuFacts();
   store_.dispatch(actions::AssetsLoadingFinished{});
 }
 
@@ -212,6 +263,7 @@ void Application::stopGame() {
   services_.log << "tearing down game\n";
   events_.watch(nullptr);
   game_.reset();
+  refreshMenuFacts();
 }
 
 void Application::saveGame() {

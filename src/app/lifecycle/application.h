@@ -10,6 +10,7 @@
 #include "app/lifecycle/game_events.h"
 #include "app/lifecycle/launch_parameters.h"
 #include "app/lifecycle/store_adapters.h"
+#include "app/menus/menu_layer.h"
 #include "app/persistence/persistence.h"
 #include "app/store/store.h"
 #include "input/input_devices.h"
@@ -32,6 +33,15 @@ struct AppliedSettings {
   render::SpriteOption sprites;
 };
 
+// What the menus are laid out, heard and described with.
+struct MenuResources {
+  const render::BitmapFont& font;
+  markdown::SpriteSizeLookup spriteSizes;
+  menus::MenuSoundCues& sounds;
+  // What the host knows; the key labels are filled in from the settings.
+  menus::HostFacts host;
+};
+
 // Everything around a game: the store and its persistence, deciding which game runs, creating
 // and tearing down the running game as the store says, the global keys, saving when the window
 // goes away, and catching every error into the error report. Headless and windowed runs drive
@@ -43,9 +53,10 @@ class Application {
     const world::SaveClock& saveClock;  // saves are stamped with it
     std::ostream& log;                  // the developer log
     std::string userAgent;              // error reports say what ran
-    // Whether menus are drawn. Without them a game never waits under one it would open (see
-    // playOnWithoutMenus), and a first start with nothing to resume plays the built-in campaign.
-    bool menusShown = false;
+    // None where menus are not shown. Without them a game never waits under one it would open
+    // (see playOnWithoutMenus), and a first start with nothing to resume plays the built-in
+    // campaign.
+    const MenuResources* menus = nullptr;
   };
 
   // Restores what storage holds and decides the first game.
@@ -56,14 +67,15 @@ class Application {
   Application& operator=(const Application&) = delete;
 
   // One display frame: the devices as they stand at its start, the real milliseconds since the
-  // previous frame and the time now.
-  void frame(const input::InputDevices& devices, double elapsedMs, double nowMs);
+  // previous frame and the time now. Returns what the menus ask of the host; an exit they ask
+  // for shows as closeWanted.
+  menus::MenuRequests frame(const input::InputDevices& devices, double elapsedMs, double nowMs);
 
   // The window was hidden or lost focus: pause, save, and make sure it reached storage.
   void windowHidden();
   // The player closes the window: save (unless play-testing) and wait for storage.
   void closeRequested();
-  // Play-testing: the menu key asks for the window to close.
+  // Play-testing, the menu key asks for the window to close; otherwise the menus' Exit does.
   bool closeWanted() const { return closeWanted_; }
 
   // Saves the running game as its campaign's save, if one runs and may be saved.
@@ -75,6 +87,9 @@ class Application {
   const sim::GameApi* game() const { return game_.get(); }
   const Persistence& persistence() const { return persistence_; }
   input::InputStateTracker& tracker() { return tracker_; }
+  // None where menus are not shown.
+  const menus::MenuLayer* menus() const { return menus_ ? &*menus_ : nullptr; }
+  void setMenuScreen(const menus::MenuScreen& screen);
   const AppliedSettings& settings() const { return settings_; }
 
   // The game state, the progress record, the milestones and the store, for scripts.
@@ -91,6 +106,8 @@ class Application {
   void stopGame();
   void reportError(const std::exception& error);
   void refreshSettings();
+  menus::MenuRequests runMenus(const input::PointerState& pointer, double nowMs);
+  void refreshMenuFacts();
 
   const LaunchParameters launch_;
   Services services_;
@@ -99,6 +116,7 @@ class Application {
   Store::Subscription persisting_;
   Store::Subscription settingsWatch_;
   Store::Subscription withoutMenus_;
+  std::optional<menus::MenuLayer> menus_;
 
   input::InputStateTracker tracker_;
   input::TrackerControls controls_{tracker_};

@@ -7,6 +7,7 @@
 #include "input/input_assignment_json.h"
 #include "input/input_settings.h"
 #include "input/presets.h"
+#include "render/screen/emulated_resolution.h"
 #include "render/sprites/sprite_option.h"
 #include "world/error.h"
 
@@ -121,7 +122,7 @@ const json& defaultSettings() {
       {"pokesEnabled", {{"infiniteLives", false}, {"infiniteDoughnuts", false}}},
       {"displaySettings",
        {{"crtFilter", false},
-        {"emulatedResolution", "zxSpectrum"},
+        {"emulatedResolution", render::defaultEmulatedResolution(render::DeviceType::desktop)},
         {"sprites", {{"name", render::kKorvelOptionName}, {"uncolourised", false}}},
         {"showBoundingBoxTypes", json::array()},
         {"showRoomScrollBounds", false},
@@ -190,7 +191,11 @@ json sanitisedSettingsRecord(const json& stored, std::vector<std::string>& probl
 }
 
 const std::vector<json>& emulatedResolutionCycle() {
-  static const std::vector<json> cycle{"amigaHiResPal", "classicMac", "amigaLowResPal", "zxSpectrum", "handheld"};
+  static const std::vector<json> cycle = [] {
+    std::vector<json> keys;
+    for (const render::EmulatedResolution& resolution : render::kEmulatedResolutions) keys.emplace_back(resolution.key);
+    return keys;
+  }();
   return cycle;
 }
 

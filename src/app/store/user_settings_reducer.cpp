@@ -5,6 +5,7 @@
 #include "input/input_assignment_json.h"
 #include "input/input_settings.h"
 #include "app/store/overloaded.h"
+#include "render/screen/emulated_resolution.h"
 
 namespace twinnel::app {
 
@@ -28,6 +29,13 @@ json spritesOptionJson(const render::SpriteOption& option) {
   return {{"name", option.name}, {"uncolourised", option.uncolourised}};
 }
 
+// What the player sees now: a run's override, else the record. A key pressed during a run with
+// `--setting` steps on from the value shown, and the player's choice then replaces the override.
+json shownSetting(const UserSettingsState& slice, std::string_view path) {
+  if (const auto found = slice.runOverrides.find(path); found != slice.runOverrides.end()) return *found;
+  return effectiveSetting(slice.userSettings, path);
+}
+
 std::optional<input::InputAssignment> storedAssignment(const json& record) {
   const json* stored = storedSetting(record, "inputAssignment");
   if (stored == nullptr) return std::nullopt;
@@ -41,12 +49,14 @@ void applyToRecord(UserSettingsState& slice, const Action& action) {
           [&](const actions::SetEmulatedResolution& a) {
             const std::string_view path = "displaySettings.emulatedResolution";
             if (!a.name) {
-              storeSetting(record, path, nextInCycle(emulatedResolutionCycle(), effectiveSetting(record, path)));
+              const std::string shown = shownSetting(slice, path).get<std::string>();
+              storeSetting(record, path, std::string(render::nextEmulatedResolution(shown)));
             } else if (a.name->empty()) {
               storeSetting(record, path, std::nullopt);
             } else {
               storeSetting(record, path, *a.name);
             }
+            slice.runOverrides.erase(path);
           },
           [&](const actions::SetGameSpeed& a) {
             storeSetting(record, "gameSpeed",
@@ -81,8 +91,9 @@ void applyToRecord(UserSettingsState& slice, const Action& action) {
           },
           [&](const actions::SetSpritesOption& a) { storeSetting(record, kSprites, spritesOptionJson(a.option)); },
           [&](const actions::ToggleUserSetting& a) {
-            const json current = effectiveSetting(record, a.path);
+            const json current = shownSetting(slice, a.path);
             storeSetting(record, a.path, a.value ? *a.value : !current.get<bool>());
+            slice.runOverrides.erase(a.path);
           },
           [&](const actions::AssignInputStart& a) { slice.assigningInput = input::assignInputStart(a.action); },
           [&](const actions::InputAddedDuringAssignment& a) {

@@ -35,9 +35,21 @@ void InputRecorder::recordFrame(const input::InputDevices& devices, double elaps
   for (const input::HeldKey& held : devices.keys) {
     if (!stillHeld(held, previousKeys_)) writeChange("press", held.key);
   }
+  recordPointer(devices.pointer);
   out_ << "frame " << formatMs(elapsedMs) << '\n';
   previousKeys_ = devices.keys;
   frameStartMs_ = nextFrameStartMs;
+}
+
+// A click is played back as the button held for kClickMs from the frame that saw it go down:
+// the menus act as it goes down.
+void InputRecorder::recordPointer(const input::PointerState& pointer) {
+  if (pointer.at && pointer.at != previousPointer_.at) {
+    out_ << "at " << formatMs(frameStartMs_) << " pointer " << formatMs(pointer.at->x) << ' '
+         << formatMs(pointer.at->y) << '\n';
+  }
+  if (pointer.down && !previousPointer_.down) out_ << "at " << formatMs(frameStartMs_) << " click\n";
+  previousPointer_ = pointer;
 }
 
 void InputRecorder::writeChange(const char* change, input::Key key) {

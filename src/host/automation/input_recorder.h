@@ -6,8 +6,8 @@
 #include "input/input_devices.h"
 
 // Writes real play as an input recording: every frame's length, and every change of the held
-// keys at the start of the frame that first sees it. Played back, the recording gives each frame
-// the same length and the same keys in the same order.
+// keys, the pointer's place and its clicks at the start of the frame that first sees it. Played
+// back, the recording gives each frame the same length and the same keys in the same order.
 
 namespace twinnel::host {
 
@@ -22,9 +22,11 @@ class InputRecorder {
 
  private:
   void writeChange(const char* change, input::Key key);
+  void recordPointer(const input::PointerState& pointer);
 
   std::ostream& out_;
   input::HeldKeys previousKeys_;
+  input::PointerState previousPointer_;
   double frameStartMs_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/automation/script_input_name.h"
+#include "world/geometry/records.h"
 
 // An input script or recording, as read from its text:
 //
@@ -14,21 +15,27 @@
 //   at <ms> press <input>
 //   at <ms> release <input>
 //   at <ms> hold <input> <durationMs>
+//   at <ms> pointer <x> <y>
+//   at <ms> click
 //   frame <ms>
 //
 // Times are game-clock milliseconds since the run started. `#` at the start of a word begins a
 // comment. A file with `frame` lines runs exactly those frames; one without runs on the fixed
 // headless clock. Either way a change takes effect at the start of the first frame beginning at
-// or after its time.
+// or after its time. The pointer is placed in emulated pixels of the game screen, whatever the
+// window's size; a click holds its button down for kClickMs, long enough to span a frame.
 
 namespace twinnel::host {
 
-enum class ScriptChange : std::uint8_t { press, release };
+enum class ScriptChange : std::uint8_t { press, release, pointTo, pointerDown, pointerUp };
+
+inline constexpr double kClickMs = 50;
 
 struct ScriptEvent {
   double atMs = 0;
   ScriptChange change = ScriptChange::press;
-  ScriptInput input;
+  ScriptInput input;  // what is pressed or released
+  world::Xy point{};  // where the pointer goes
   // Where the event was written, for messages about it.
   int line = 0;
 };

@@ -61,12 +61,20 @@ class ScriptParser {
   }
 
   void parseEvent(const std::vector<std::string_view>& words) {
-    if (words.size() < 4) fail("expected \"at <ms> press|release|hold <input>\"");
+    if (words.size() < 3) fail("expected \"at <ms> press|release|hold <input>\", \"at <ms> pointer <x> <y>\" or \"at <ms> click\"");
     const double atMs = timeMs(words[1]);
     const std::string_view change = words[2];
-    if (change != "press" && change != "release" && change != "hold") {
-      fail("unknown change " + inQuotes(change) + ", expected press, release or hold");
+    if (change == "pointer") return parsePointer(atMs, words);
+    if (change == "click") {
+      if (words.size() != 3) fail("unexpected " + inQuotes(words[3]) + " after \"click\"");
+      addEvent(atMs, ScriptChange::pointerDown, {});
+      addEvent(atMs + kClickMs, ScriptChange::pointerUp, {});
+      return;
     }
+    if (change != "press" && change != "release" && change != "hold") {
+      fail("unknown change " + inQuotes(change) + ", expected press, release, hold, pointer or click");
+    }
+    if (words.size() < 4) fail("expected \"at <ms> " + std::string(change) + " <input>\"");
     const ScriptInput input = scriptInput(words[3]);
     if (change == "hold") {
       if (words.size() != 5) fail("expected \"at <ms> hold <input> <durationMs>\"");
@@ -79,8 +87,20 @@ class ScriptParser {
     addEvent(atMs, change == "press" ? ScriptChange::press : ScriptChange::release, input);
   }
 
+  void parsePointer(double atMs, const std::vector<std::string_view>& words) {
+    if (words.size() != 5) fail("expected \"at <ms> pointer <x> <y>\"");
+    const world::Xy point{coordinate(words[3]), coordinate(words[4])};
+    script_.events.push_back({atMs, ScriptChange::pointTo, {}, point, lineNumber_});
+  }
+
   void addEvent(double atMs, ScriptChange change, const ScriptInput& input) {
-    script_.events.push_back({atMs, change, input, lineNumber_});
+    script_.events.push_back({atMs, change, input, {}, lineNumber_});
+  }
+
+  double coordinate(std::string_view word) const {
+    const std::optional<double> value = parseMs(word);
+    if (!value) fail("invalid pointer coordinate " + inQuotes(word) + ", expected a decimal number of emulated pixels");
+    return *value;
   }
 
   double timeMs(std::string_view word) const {

@@ -9,15 +9,20 @@ namespace twinnel::host {
 
 ScriptPlayer::ScriptPlayer(const InputScript& script, const input::InputAssignment& assignment)
     : fileName_(script.fileName),
-      changes_(keyChanges(script, assignment)),
+      changes_(deviceChanges(script, assignment)),
       recordedFrameMs_(script.frameMs) {}
 
-std::vector<ScriptPlayer::KeyChange> ScriptPlayer::keyChanges(const InputScript& script,
-                                                              const input::InputAssignment& assignment) {
-  std::vector<KeyChange> changes;
+std::vector<ScriptPlayer::DeviceChange> ScriptPlayer::deviceChanges(const InputScript& script,
+                                                                    const input::InputAssignment& assignment) {
+  std::vector<DeviceChange> changes;
   changes.reserve(script.events.size());
   for (const ScriptEvent& event : script.events) {
     input::Key key;
+    const bool keyChange = event.change == ScriptChange::press || event.change == ScriptChange::release;
+    if (!keyChange) {
+      changes.push_back({event.atMs, event.change, key, event.point});
+      continue;
+    }
     if (const auto* action = std::get_if<input::Action>(&event.input)) {
       const std::vector<input::Key>& keys = pressesOf(assignment, *action).keys;
       if (keys.empty()) {
@@ -28,7 +33,7 @@ std::vector<ScriptPlayer::KeyChange> ScriptPlayer::keyChanges(const InputScript&
     } else {
       key = std::get<input::Key>(event.input);
     }
-    changes.push_back({event.atMs, event.change, key});
+    changes.push_back({event.atMs, event.change, key, {}});
   }
   return changes;
 }
@@ -56,11 +61,21 @@ double ScriptPlayer::beginFrame() {
 
 void ScriptPlayer::applyChangesDueBy(double ms) {
   for (; nextChange_ < changes_.size() && changes_[nextChange_].atMs <= ms; ++nextChange_) {
-    const KeyChange& change = changes_[nextChange_];
-    if (change.change == ScriptChange::press) {
-      devices_.keys.press(change.key);
-    } else {
-      devices_.keys.release(change.key);
+    const DeviceChange& change = changes_[nextChange_];
+    switch (change.change) {
+      case ScriptChange::press:
+        devices_.keys.press(change.key);
+        break;
+      case ScriptChange::release:
+        devices_.keys.release(change.key);
+        break;
+      case ScriptChange::pointTo:
+        devices_.pointer.at = change.point;
+        break;
+      case ScriptChange::pointerDown:
+      case ScriptChange::pointerUp:
+        devices_.pointer.down = change.change == ScriptChange::pointerDown;
+        break;
     }
   }
 }

@@ -35,17 +35,18 @@ class ScriptPlayer {
   double frameStartMs() const { return frameStartMs_; }
 
  private:
-  struct KeyChange {
+  struct DeviceChange {
     double atMs;
     ScriptChange change;
-    input::Key key;
+    input::Key key;     // pressed or released
+    world::Xy point;    // where the pointer goes
   };
 
-  static std::vector<KeyChange> keyChanges(const InputScript& script, const input::InputAssignment& assignment);
+  static std::vector<DeviceChange> deviceChanges(const InputScript& script, const input::InputAssignment& assignment);
   void applyChangesDueBy(double ms);
 
   std::string fileName_;
-  std::vector<KeyChange> changes_;
+  std::vector<DeviceChange> changes_;
   std::size_t nextChange_ = 0;
   std::vector<double> recordedFrameMs_;
   std::size_t framesBegun_ = 0;

@@ -17,8 +17,17 @@ void SdlInputSource::handleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN: keyDown(event.key); break;
     case SDL_KEYUP: keyUp(event.key); break;
+    case SDL_MOUSEMOTION: pointTo(event.motion.x, event.motion.y); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        pointTo(event.button.x, event.button.y);
+        devices_.pointer.down = event.type == SDL_MOUSEBUTTONDOWN;
+      }
+      break;
     case SDL_WINDOWEVENT:
       if (dropsHeldKeys(event.window)) devices_.releaseAllKeys();
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) devices_.pointer = {};
       break;
     default: gamepads_.handleEvent(event); break;
   }
@@ -33,6 +42,11 @@ void SdlInputSource::keyDown(const SDL_KeyboardEvent& event) {
   } else {
     SDL_LogWarn(SDL_LOG_CATEGORY_INPUT, "unrecognised key %s", SDL_GetKeyName(event.keysym.sym));
   }
+}
+
+void SdlInputSource::pointTo(int windowX, int windowY) {
+  devices_.pointer.at = world::Xy{(windowX - pointerScreen_.left) / pointerScreen_.pixelsPerEmulated,
+                                  (windowY - pointerScreen_.top) / pointerScreen_.pixelsPerEmulated};
 }
 
 void SdlInputSource::keyUp(const SDL_KeyboardEvent& event) {

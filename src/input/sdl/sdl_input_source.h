@@ -19,11 +19,22 @@ class SdlInputSource {
 
   const InputDevices& devices() const { return devices_; }
 
+  // Where the emulated screen lies in the window, in the window's own (logical) pixels, so the
+  // pointer can be given in emulated pixels. Set whenever the scale may have changed.
+  struct PointerScreen {
+    double left = 0;
+    double top = 0;
+    double pixelsPerEmulated = 1;
+  };
+  void setPointerScreen(const PointerScreen& screen) { pointerScreen_ = screen; }
+
  private:
   void keyDown(const SDL_KeyboardEvent& event);
   void keyUp(const SDL_KeyboardEvent& event);
+  void pointTo(int windowX, int windowY);
 
   InputDevices devices_;
+  PointerScreen pointerScreen_;
   SdlGamepads gamepads_;
 };
 

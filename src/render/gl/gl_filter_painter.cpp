@@ -95,37 +95,24 @@ GlFilterPainter::GlFilterPainter() {
 }
 
 GlFilterPainter::~GlFilterPainter() {
-  for (const std::unique_ptr<Level>& level : levels_) {
-    glDeleteFramebuffers(2, level->framebuffer.data());
-    glDeleteRenderbuffers(1, &level->stencil);
-  }
   const GLuint vertexBuffer = vertexBuffer_;
   const GLuint vertexArray = vertexArray_;
   glDeleteBuffers(1, &vertexBuffer);
   glDeleteVertexArrays(1, &vertexArray);
 }
 
+GlFilterPainter::Level::Level(int width, int height)
+    : colour{GlTexture(width, height), GlTexture(width, height)},
+      framebuffer{GlFramebuffer(colour[0].ref(), GlFramebuffer::Stencil::included),
+                  GlFramebuffer(colour[1].ref(), GlFramebuffer::Stencil::none)} {}
+
 GlFilterPainter::Level& GlFilterPainter::levelFor(std::size_t depth, int width, int height) {
   if (levels_.size() <= depth) levels_.resize(depth + 1);
   std::unique_ptr<Level>& level = levels_[depth];
   if (level && level->colour[0].width() == width && level->colour[0].height() == height) return *level;
-  if (level) {
-    glDeleteFramebuffers(2, level->framebuffer.data());
-    glDeleteRenderbuffers(1, &level->stencil);
-  }
-  level.reset(new Level{{GlTexture(width, height), GlTexture(width, height)}});
-  glGenFramebuffers(2, level->framebuffer.data());
-  glGenRenderbuffers(1, &level->stencil);
-  glBindRenderbuffer(GL_RENDERBUFFER, level->stencil);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-  for (std::size_t target = 0; target < 2; ++target) {
-    glBindFramebuffer(GL_FRAMEBUFFER, level->framebuffer[target]);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, level->colour[target].name(), 0);
-    // Masks inside the filtered subtree need a stencil; the passes after it do not.
-    if (target == 0) {
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, level->stencil);
-    }
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+  level = std::make_unique<Level>(width, height);
+  for (const GlFramebuffer& framebuffer : level->framebuffer) {
+    if (!framebuffer.complete()) {
       throw Error("cannot make the offscreen target of filter level " + std::to_string(depth) + " (" +
                   std::to_string(width) + " x " + std::to_string(height) + ")");
     }
@@ -142,7 +129,7 @@ GlFilterPainter::Program& GlFilterPainter::programFor(const FilterShader& shader
 void GlFilterPainter::openLevel(std::size_t depth, int width, int height) {
   Level& level = levelFor(depth, width, height);
   level.current = 0;
-  glBindFramebuffer(GL_FRAMEBUFFER, level.framebuffer[0]);
+  level.framebuffer[0].bind();
   glDisable(GL_STENCIL_TEST);
   glStencilMask(0xff);
   glClearColor(0, 0, 0, 0);
@@ -157,7 +144,7 @@ void GlFilterPainter::runLeadingPasses(std::size_t depth, std::span<const Filter
   glDisable(GL_BLEND);
   for (std::size_t pass = 0; pass + 1 < filters.size(); ++pass) {
     const std::size_t into = 1 - level.current;
-    glBindFramebuffer(GL_FRAMEBUFFER, level.framebuffer[into]);
+    level.framebuffer[into].bind();
     runPass(*filters[pass], level.colour[level.current], scale, area, rowDirection);
     level.current = into;
   }

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "render/gl/gl_framebuffer.h"
 #include "render/gl/gl_program.h"
 #include "render/gl/gl_texture.h"
 #include "render/scene/filter.h"
@@ -46,9 +47,10 @@ class GlFilterPainter {
 
  private:
   struct Level {
+    Level(int width, int height);
     std::array<GlTexture, 2> colour;
-    std::array<std::uint32_t, 2> framebuffer{};
-    std::uint32_t stencil = 0;
+    // Masks inside the filtered subtree need a stencil; the passes after it do not.
+    std::array<GlFramebuffer, 2> framebuffer;
     std::size_t current = 0;  // which colour texture holds the latest result
   };
   struct Program;

@@ -2,8 +2,11 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
 #include <cstring>
 
+#include "render/gl/gl_framebuffer.h"
+#include "render/gl/gl_render_target.h"
 #include "render/scene/scene_drawer.h"
 #include "world/error.h"
 
@@ -21,34 +24,6 @@ float clearChannel(std::uint32_t colour, int shift) {
   return static_cast<float>((colour >> shift) & 0xffu) / 255.0f;
 }
 
-// A framebuffer that draws into one texture while it lives, and gives the window back after.
-class TextureFramebuffer {
- public:
-  explicit TextureFramebuffer(const TextureRef& texture) {
-    glGenFramebuffers(1, &name_);
-    glBindFramebuffer(GL_FRAMEBUFFER, name_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id, 0);
-    // Masks need a stencil.
-    glGenRenderbuffers(1, &stencil_);
-    glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, texture.width, texture.height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
-  }
-  ~TextureFramebuffer() {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &name_);
-    glDeleteRenderbuffers(1, &stencil_);
-  }
-  TextureFramebuffer(const TextureFramebuffer&) = delete;
-  TextureFramebuffer& operator=(const TextureFramebuffer&) = delete;
-
-  bool complete() const { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
-
- private:
-  GLuint name_ = 0;
-  GLuint stencil_ = 0;
-};
-
 }  // namespace
 
 GlSceneRenderer::GlSceneRenderer() : white_(onePixel({255, 255, 255, 255})), solid_{white_.ref()} {}
@@ -56,13 +31,58 @@ GlSceneRenderer::GlSceneRenderer() : white_(onePixel({255, 255, 255, 255})), sol
 void GlSceneRenderer::renderToScreen(const SceneNode& root, int width, int height, std::uint32_t clearColour,
                                      const DrawState& base) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  drawCleared(root, width, height, TargetRows::bottomUp, clearColour, base);
+}
+
+void GlSceneRenderer::renderToTarget(const SceneNode& root, const GlRenderTarget& target, std::uint32_t clearColour,
+                                     const DrawState& base) {
+  target.framebuffer().bind();
+  drawCleared(root, target.texture().width(), target.texture().height(), TargetRows::topDown, clearColour, base);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlSceneRenderer::presentToScreen(const GlTexture& picture, int width, int height, const ShownArea& area) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  batcher_.begin(width, height, TargetRows::bottomUp);
+  const auto left = static_cast<float>(area.left);
+  const auto top = static_cast<float>(area.top);
+  const auto right = static_cast<float>(area.left + area.width);
+  const auto bottom = static_cast<float>(area.top + area.height);
+  // Drawn top row first, so the picture's first row is its top.
+  const std::array<DrawVertex, 6> quad{{{left, top, 0, 0},
+                                        {right, top, 1, 0},
+                                        {right, bottom, 1, 1},
+                                        {left, top, 0, 0},
+                                        {right, bottom, 1, 1},
+                                        {left, bottom, 0, 1}}};
+  batcher_.triangles(picture.ref(), quad);
+  batcher_.flush();
+  lastDrawCalls_ += batcher_.drawCalls();
+}
+
+void GlSceneRenderer::drawCleared(const SceneNode& root, int width, int height, TargetRows rows,
+                                  std::uint32_t clearColour, const DrawState& base) {
   glViewport(0, 0, width, height);
   glClearColor(clearChannel(clearColour, 16), clearChannel(clearColour, 8), clearChannel(clearColour, 0), 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
-  batcher_.begin(width, height, TargetRows::bottomUp);
+  lastDrawCalls_ = 0;
+  drawOn(root, width, height, rows, base);
+}
+
+void GlSceneRenderer::renderOverScreen(const SceneNode& root, int width, int height) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  drawOn(root, width, height, TargetRows::bottomUp, {});
+}
+
+void GlSceneRenderer::drawOn(const SceneNode& root, int width, int height, TargetRows rows, const DrawState& base) {
+  batcher_.begin(width, height, rows);
   drawScene(root, batcher_, base);
   batcher_.flush();
-  lastDrawCalls_ = batcher_.drawCalls();
+  lastDrawCalls_ += batcher_.drawCalls();
 }
 
 GlTexture GlSceneRenderer::renderToTexture(const SceneNode& root, int width, int height, Vec2 origin) {
@@ -72,8 +92,9 @@ GlTexture GlSceneRenderer::renderToTexture(const SceneNode& root, int width, int
 }
 
 void GlSceneRenderer::renderIntoTexture(const SceneNode& root, const TextureRef& texture, Vec2 origin) {
-  TextureFramebuffer framebuffer(texture);
+  const GlFramebuffer framebuffer(texture, GlFramebuffer::Stencil::included);  // masks need a stencil
   if (!framebuffer.complete()) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     throw Error("bakeContainerToTexture: failed to render to texture. Container:\n" + root.treeDump());
   }
   glViewport(0, 0, texture.width, texture.height);
@@ -85,6 +106,7 @@ void GlSceneRenderer::renderIntoTexture(const SceneNode& root, const TextureRef&
   drawScene(root, batcher_, base);
   batcher_.flush();
   lastDrawCalls_ = batcher_.drawCalls();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 RgbaImage readTexturePixels(const GlTexture& texture) {

@@ -10,7 +10,8 @@ namespace twinnel::render {
 
 namespace {
 
-// The emulated screen is drawn at one device pixel per game pixel here; the window scales it.
+// Items sit on whole emulated pixels, so at any engine upscale each covers whole blocks of
+// device pixels.
 constexpr double kPixelScale = 1;
 
 }  // namespace
