@@ -28,6 +28,7 @@ app::menus::HostFacts desktopFacts(const world::AssetSource& assets) {
     const std::string title = markdown ? app::markdown::pageTitle(*markdown) : std::string(app::markdown::kNoTitle);
     facts.manualPages.push_back({std::string(page), title});
   }
+  facts.readManualPage = [&assets](std::string_view page) { return assets.read(app::markdown::manualPagePath(page)); };
   return facts;
 }
 

@@ -157,7 +157,7 @@ TEST(MenuCatalogue, ManualPageFramesFollowWhatLiesBelow) {
   EXPECT_EQ(initialFocus(layOutMenuForTest(alone)), 0u);
 
   const Dialog text = dialogForMenu("markdown/inline", {}, {{"markdown", "Hello *there*"}});
-  EXPECT_EQ(text.inlineMarkdown, "Hello *there*");
+  EXPECT_EQ(text.pageMarkdown, "Hello *there*");
   EXPECT_FALSE(text.pageName.has_value());
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <string>
 
 #include "app/menus/menu_layer.h"
 #include "app/store/store.h"
@@ -28,6 +30,12 @@ struct MenuDriver {
   MenuDriver() {
     HostFacts facts;
     facts.canExit = true;
+    facts.readManualPage = [](std::string_view name) -> std::optional<std::string> {
+      if (name != "springs") return std::nullopt;
+      std::string page = "## Springs\n\nBounce high.\n";
+      for (int line = 0; line < 40; ++line) page += "\nLine " + std::to_string(line) + " of a long page.\n";
+      return page;
+    };
     menus.setHostFacts(facts);
   }
 
@@ -163,6 +171,39 @@ TEST(MenuLayer, AJumpThatClosesTheMenuNeverReachesTheGame) {
   driver.devices.keys.press(input::keyNamed(" "));
   driver.frame();
   EXPECT_TRUE(driver.tracker.tapped(input::Action::jump)) << "a fresh press plays again";
+}
+
+bool shows(const DialogLayout& layout, std::string_view words) {
+  return std::ranges::any_of(layout.texts, [&](const LaidOutText& text) { return text.text.find(words) != std::string::npos; });
+}
+
+TEST(MenuLayer, APageReadFromAScrollShowsItsTextScrollsAndGoesWhenClicked) {
+  MenuDriver driver;
+  driver.store.dispatch(actions::CloseAllMenus{});
+  driver.store.dispatch(actions::GoToSubmenu{"markdown/springs"});
+  driver.frame();
+  ASSERT_NE(driver.menus.layout(), nullptr);
+  EXPECT_TRUE(shows(*driver.menus.layout(), "Bounce high."));
+  ASSERT_GT(driver.menus.layout()->maxScroll(), 32);
+
+  driver.tap("ArrowDown");
+  for (int frame = 0; frame < 30; ++frame) driver.frame();
+  EXPECT_EQ(driver.menus.scroll(), 32) << "four lines down";
+  driver.tap("End");
+  for (int frame = 0; frame < 60; ++frame) driver.frame();
+  EXPECT_EQ(driver.menus.scroll(), driver.menus.layout()->maxScroll());
+
+  const Rect page = driver.menus.layout()->scrollArea;
+  driver.pointAt(page.x + 10, page.y + 10);
+  driver.click();
+  EXPECT_TRUE(driver.store.state().openMenus.empty());
+}
+
+TEST(MenuLayer, APageTheManualLacksSaysSo) {
+  MenuDriver driver;
+  driver.store.dispatch(actions::GoToSubmenu{"markdown/nowhere"});
+  driver.frame();
+  EXPECT_TRUE(shows(*driver.menus.layout(), "nowhere"));
 }
 
 }  // namespace

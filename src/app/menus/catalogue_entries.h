@@ -17,7 +17,7 @@ Dialog sureWantEditorDialog();
 Dialog holdDialog(const MenuContext& context);
 Dialog errorCaughtDialog(const MenuEntry& entry, const MenuContext& context);
 Dialog manualIndexDialog(const MenuContext& context);
-Dialog markdownDialog(const MenuStack& stack);
+Dialog markdownDialog(const MenuStack& stack, const MenuContext& context);
 Dialog unknownDialog(std::string_view menuId);
 
 }  // namespace twinnel::app::menus

@@ -71,10 +71,10 @@ struct Dialog {
   std::vector<ItemGroup> groups{};
   bool groupGaps = true;  // false on the handheld resolution
   std::vector<TextLine> footer{};
-  // A manual page or an inline text: the markdown the page shows; laid out by the manual's own
+  // A manual page (by name) or an inline text: the markdown it shows, laid out by the manual's own
   // layout into the scroll area.
   std::optional<std::string> pageName{};
-  std::optional<std::string> inlineMarkdown{};
+  std::optional<std::string> pageMarkdown{};
   // Clicking the border goes back.
   bool borderGoesBack = true;
   // What a screen reader says for the whole dialog; empty for nothing beyond its text.

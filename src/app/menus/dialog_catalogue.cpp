@@ -24,7 +24,7 @@ Dialog dialogFor(const MenuStack& stack, const MenuContext& context) {
   const MenuEntry& top = stack.front();
   const std::string_view id = top.menuId;
   Dialog dialog = [&] {
-    if (id.starts_with(kMarkdownMenuPrefix)) return markdownDialog(stack);
+    if (id.starts_with(kMarkdownMenuPrefix)) return markdownDialog(stack, context);
     if (id == "mainMenu") return mainMenuDialog(context);
     if (id == "whichGame") return whichGameDialog();
     if (id == "about") return aboutDialog();

@@ -29,7 +29,22 @@ const markdown::MarkdownStyle& hintStyle() {
   return style;
 }
 
-ColourRole roleOfHintColour(std::string_view name) {
+// A page shows its body in the dialog's own text colour, headings as title bars show theirs, and
+// strong and emphasised words as hints do.
+const markdown::MarkdownStyle& pageStyle() {
+  static const markdown::MarkdownStyle style{.text = colourRoleName(ColourRole::text),
+                                             .heading = colourRoleName(ColourRole::pathHeading),
+                                             .bullet = colourRoleName(ColourRole::text),
+                                             .quote = colourRoleName(ColourRole::hintEmphasis),
+                                             .strong = colourRoleName(ColourRole::hintStrong),
+                                             .emphasis = colourRoleName(ColourRole::hintEmphasis),
+                                             .rule = colourRoleName(ColourRole::text),
+                                             .codeText = colourRoleName(ColourRole::text),
+                                             .codeBackground = colourRoleName(ColourRole::background)};
+  return style;
+}
+
+ColourRole roleOfMarkdownColour(std::string_view name) {
   return colourRoleNamed(name).value_or(ColourRole::hintText);
 }
 
@@ -67,9 +82,13 @@ class DialogPlacer {
       y = placeLines(dialog_.heading, y, kSingleLinePx);
       sectionAbove = true;
     }
-    if (dialog_.pageName || dialog_.inlineMarkdown) {
+    if (dialog_.pageMarkdown) {
       if (sectionAbove) y += kBlockPx;
-      layout_.pageArea = Rect{kBlockPx, y, innerWidth_, 0};
+      const markdown::PageLayout page = markdown::layoutMarkdown(
+          markdown::parseMarkdown(*dialog_.pageMarkdown), innerWidth_, input_.font, pageStyle(), input_.spriteSizes);
+      placeMarkdown(page, kBlockPx, y);
+      layout_.pageArea = Rect{kBlockPx, y, innerWidth_, page.height};
+      y += page.height;
       sectionAbove = true;
     }
     if (hasVisibleBodyItem()) {
@@ -371,18 +390,23 @@ class DialogPlacer {
     const markdown::PageLayout hint =
         markdown::layoutMarkdown(markdown::parseMarkdown(item.hint), std::max(1, right - x), input_.font,
                                  hintStyle(), input_.spriteSizes);
-    for (const markdown::PlacedBar& bar : hint.bars) {
+    placeMarkdown(hint, x, y);
+    return hint.height;
+  }
+
+  // Markdown as the manual's layout set it, its top left at (x, y) of the scrolled content.
+  void placeMarkdown(const markdown::PageLayout& page, int x, int y) {
+    for (const markdown::PlacedBar& bar : page.bars) {
       layout_.fills.push_back(
-          {{x + bar.x, y + bar.y, bar.width, bar.height}, roleOfHintColour(bar.colour), LayoutLayer::scrolled});
+          {{x + bar.x, y + bar.y, bar.width, bar.height}, roleOfMarkdownColour(bar.colour), LayoutLayer::scrolled});
     }
-    for (const markdown::PlacedText& text : hint.texts) {
-      layout_.texts.push_back({x + text.x, y + text.y, text.width, text.text, roleOfHintColour(text.colour),
+    for (const markdown::PlacedText& text : page.texts) {
+      layout_.texts.push_back({x + text.x, y + text.y, text.width, text.text, roleOfMarkdownColour(text.colour),
                                text.doubleHeight, LayoutLayer::scrolled});
     }
-    for (const markdown::PlacedSprite& sprite : hint.sprites) {
+    for (const markdown::PlacedSprite& sprite : page.sprites) {
       layout_.sprites.push_back({{x + sprite.x, y + sprite.y, sprite.width, sprite.height}, sprite.texture});
     }
-    return hint.height;
   }
 
   const Dialog& dialog_;

@@ -31,16 +31,19 @@ Dialog manualIndexDialog(const MenuContext& context) {
 
 // A page read from a scroll while no menu is open stands alone: no title bar, and a select tap
 // or a click closes it.
-Dialog markdownDialog(const MenuStack& stack) {
+Dialog markdownDialog(const MenuStack& stack, const MenuContext& context) {
   const MenuEntry& top = stack.front();
   const bool onlyMenu = stack.size() == 1;
   Dialog dialog;
   dialog.look = DialogLook::manualPage;
   dialog.frame = {FrameKind::standard, !onlyMenu};
   if (top.menuId == kInlineMarkdownMenuId) {
-    dialog.inlineMarkdown = top.menuParam.value("markdown", std::string());
+    dialog.pageMarkdown = top.menuParam.value("markdown", std::string());
   } else {
     dialog.pageName = top.menuId.substr(kMarkdownMenuPrefix.size());
+    std::optional<std::string> page;
+    if (context.host.readManualPage) page = context.host.readManualPage(*dialog.pageName);
+    dialog.pageMarkdown = page.value_or("There is no page \"" + *dialog.pageName + "\" in the manual.");
   }
   if (onlyMenu) {
     dialog.groups.push_back({{hiddenBackItem()}});

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +34,8 @@ struct HostFacts {
   std::vector<std::string> holdKeyLabels;
   std::vector<std::string> mapKeyLabels;
   std::vector<ManualPageEntry> manualPages;  // in any order
+  // The markdown of a manual page by its name, any page a scroll may name; none for no page.
+  std::function<std::optional<std::string>(std::string_view name)> readManualPage;
 };
 
 struct MenuContext {

@@ -126,6 +126,10 @@ std::optional<std::size_t> MenuLayer::focussedIndex() const {
 }
 
 void MenuLayer::navigate(input::InputStateTracker& tracker) {
+  if (dialog_->pageMarkdown) {
+    scrollPage(tracker);
+    return;
+  }
   for (const NavigationTap& tap : kNavigationTaps) {
     if (!tracker.tapped(tap.action)) continue;
     const auto& focus = store_.state().openMenus.front().focussedItemId;
@@ -142,6 +146,29 @@ void MenuLayer::navigate(input::InputStateTracker& tracker) {
       if (!scrolledSinceOpening_) scroll_ = *scrollTarget_;
       scrolledSinceOpening_ = true;
     }
+    return;
+  }
+}
+
+// A page moves four lines at a time with the direction keys, by what shows less four lines with
+// the page keys, and to either end with home and end.
+void MenuLayer::scrollPage(input::InputStateTracker& tracker) {
+  constexpr double kStepPx = 4 * 8;
+  const double pagePx = std::max(kStepPx, layout_->scrollArea.height - kStepPx);
+  const double from = scrollTarget_.value_or(scroll_);
+  for (const NavigationTap& tap : kNavigationTaps) {
+    if (!tracker.tapped(tap.action)) continue;
+    double to = from;
+    switch (tap.key) {
+      case NavigationKey::away: to = from - kStepPx; break;
+      case NavigationKey::towards: to = from + kStepPx; break;
+      case NavigationKey::pageUp: to = from - pagePx; break;
+      case NavigationKey::pageDown: to = from + pagePx; break;
+      case NavigationKey::home: to = 0; break;
+      case NavigationKey::end: to = layout_->maxScroll(); break;
+    }
+    tracker.inputWasHandled(tap.action);
+    scrollTarget_ = std::clamp(to, 0.0, static_cast<double>(layout_->maxScroll()));
     return;
   }
 }
@@ -181,11 +208,13 @@ void MenuLayer::followPointer(const input::PointerState& pointer, MenuRequests& 
     return;
   }
   const bool onBorder = !contains(layout_->frame, at.x, at.y);
-  // A notice with nothing to choose, such as the pause, goes away wherever it is clicked.
+  // A notice with nothing to choose, such as the pause, goes away wherever it is clicked, and a
+  // page when its text is.
   const bool notice = std::all_of(layout_->items.begin(), layout_->items.end(), [](const LaidOutItem& item) {
     return item.hidden;
   });
-  if ((onBorder && dialog_->borderGoesBack) || (!onBorder && notice)) {
+  const bool onPage = layout_->pageArea && contains(layout_->scrollArea, at.x, at.y);
+  if ((onBorder && dialog_->borderGoesBack) || (!onBorder && (notice || onPage))) {
     store_.dispatch(actions::BackToParentMenu{});
   }
 }

@@ -61,6 +61,7 @@ class MenuLayer {
   void layOutIfChanged(double nowMs);
   void focusFirstItem();
   void navigate(input::InputStateTracker& tracker);
+  void scrollPage(input::InputStateTracker& tracker);
   void selectWithKeys(input::InputStateTracker& tracker, MenuRequests& requests, double nowMs);
   void followPointer(const input::PointerState& pointer, MenuRequests& requests, double nowMs);
   void select(const MenuItem& item, MenuRequests& requests, double nowMs);
