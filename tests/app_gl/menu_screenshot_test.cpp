@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -43,6 +46,19 @@ MenuContext pausedContext() {
   return context;
 }
 
+// A page as a scroll in a room opens it, from the manual's own text.
+MenuContext readingContext() {
+  MenuContext context = gameRunningContext();
+  context.host.readManualPage = [](std::string_view name) -> std::optional<std::string> {
+    std::ifstream file(std::string(TWINNEL_TEST_DATA "/../../assets/manual/") + std::string(name) + ".md");
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+  };
+  return context;
+}
+
 MenuStack crashStack() {
   const nlohmann::json errors = nlohmann::json::array(
       {{{"message", "cannot read room \"blacktooth1\": a door leads nowhere"}, {"stack", "at buildRoom\nat gameMain"}}});
@@ -67,6 +83,7 @@ const DialogPicture kAbout{"about", [] { return MenuStack{openedEntry("about"), 
                            noGameContext};
 const DialogPicture kPaused{"paused", [] { return stackOf("hold"); }, pausedContext};
 const DialogPicture kError{"error", crashStack, gameRunningContext};
+const DialogPicture kScrollPage{"scroll-page", [] { return stackOf("markdown/springs"); }, readingContext};
 
 struct ThemedPicture {
   const DialogPicture* dialog;
@@ -111,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
     Dialogs, MenuScreenshot,
     ::testing::ValuesIn([] {
       std::vector<ThemedPicture> pictures;
-      for (const DialogPicture* dialog : {&kMainMenuNoGame, &kMainMenuInGame, &kWhichGame, &kAbout, &kPaused, &kError}) {
+      for (const DialogPicture* dialog : {&kMainMenuNoGame, &kMainMenuInGame, &kWhichGame, &kAbout, &kPaused, &kError,
+                                         &kScrollPage}) {
         for (const MenuTheme theme : {MenuTheme::colourised, MenuTheme::uncolourised, MenuTheme::mirel}) {
           pictures.push_back({dialog, theme});
         }
