@@ -29,6 +29,7 @@ TEST(MenuCatalogue, WhichGameOffersTheCampaignsWithTheirHints) {
                 .campaignLocator.campaignName,
             "sequel_26");
   EXPECT_EQ(std::get<OpenMenu>(findItem(dialog, "community")->target).menuId, "communityGames");
+  EXPECT_TRUE(findItem(dialog, "sequelGame")->disabled) << "until the game can fetch it";
 }
 
 TEST(MenuCatalogue, AboutLeadsToTheManual) {

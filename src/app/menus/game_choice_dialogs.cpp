@@ -27,6 +27,9 @@ Dialog whichGameDialog() {
   sequel.leaderSprite = "texture-animated-viroz_idle_d6";
   sequel.focussedLeaderSprite = "texture-animated-viroz_walking_d6";
   sequel.hint = "*Sequel* - The empire is back! All-new levels. **Work in progress!**";
+  // The sequel is published on the community service, which the game cannot reach yet: starting
+  // it could only fail, so it is shown but cannot be chosen.
+  sequel.disabled = true;
   MenuItem community{.id = "community",
                      .label = "Community contributed",
                      .leaderSprite = "texture-charles_d6",
