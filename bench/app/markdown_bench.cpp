@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/markdown/markdown_layout.h"
@@ -10,6 +8,7 @@
 #include "app/markdown/menu_sprite_sizes.h"
 #include "render/sprites/option_sprite_tables.h"
 #include "render/text/bitmap_font_source.h"
+#include "source_files.h"
 
 // Opening a manual page reads its markdown and lays it out in the frame that opens it: for the
 // longest page, both together should take at most a millisecond.
@@ -22,14 +21,8 @@ namespace fs = std::filesystem;
 // A tall page dialog's text width, in emulated pixels.
 constexpr int kPageWidth = 240;
 
-const fs::path kSourceFolder = fs::path(__FILE__).parent_path().parent_path().parent_path();
-
-std::string fileText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using bench::fileText;
+using bench::kSourceFolder;
 
 std::string longestManualPage() {
   std::string longest;

@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -14,6 +12,7 @@
 #include "render/sprites/option_sprite_tables.h"
 #include "render/sprites/sprite_option_metadata.h"
 #include "render/text/bitmap_font_source.h"
+#include "source_files.h"
 
 // The menus' share of the CPU: opening the main menu builds and lays it out in the frame that
 // opens it (at most 2 ms), and a frame with a menu open runs its input over the laid-out dialog
@@ -22,16 +21,8 @@
 namespace twinnel::app::menus {
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path kSourceFolder = fs::path(__FILE__).parent_path().parent_path().parent_path();
-
-std::string fileText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using bench::fileText;
+using bench::kSourceFolder;
 
 struct MenuFixture {
   MenuFixture() = default;

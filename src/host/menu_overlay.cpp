@@ -1,6 +1,6 @@
 #include "host/menu_overlay.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "app/menus/dialog_colours.h"
 #include "app/menus/menu_theme.h"
@@ -9,12 +9,10 @@
 namespace twinnel::host {
 
 ScreenPlacement screenPlacement(const render::Upscale& upscale, double devicePixelRatio, PixelSize drawable) {
-  ScreenPlacement placement;
-  placement.scale = std::max(1, static_cast<int>(std::lround(render::totalUpscale(upscale) * devicePixelRatio)));
-  // Centred as the game's picture is, on whole device pixels.
-  placement.left = (drawable.width - upscale.gameEngineScreenSize.x * placement.scale) / 2;
-  placement.top = (drawable.height - upscale.gameEngineScreenSize.y * placement.scale) / 2;
-  return placement;
+  // Where the game's picture is shown: its width is a whole number of device pixels per
+  // emulated pixel.
+  const render::ShownArea area = render::shownArea(upscale, devicePixelRatio, {drawable.width, drawable.height});
+  return {std::max(1, area.width / std::max(1, upscale.gameEngineScreenSize.x)), area.left, area.top};
 }
 
 input::sdl::SdlInputSource::PointerScreen pointerScreen(const ScreenPlacement& placement, double devicePixelRatio) {
@@ -26,12 +24,11 @@ MenuOverlay::MenuOverlay(render::GlSceneRenderer& renderer, render::TextureStore
     : renderer_(renderer), textures_(textures), font_(font), sheets_(sheets) {}
 
 void MenuOverlay::useArt(const render::SpriteOption& option) {
+  if (scene_ && option == art_) return;
   if (!sheets_.hasPictureFor(option)) sheets_.loadImage(option);
+  art_ = option;
   theme_ = app::menus::menuThemeFor(option);
   const render::LoadedSheet& sheet = sheets_.originalSpritesheet();
-  const std::string artName = option.name + (option.uncolourised ? "/uncolourised" : "");
-  if (scene_ && artName == artName_) return;
-  artName_ = artName;
   pictures_ = std::make_unique<app::menus::MenuSpritePictures>(sheet.texture(),
                                                                render::menuSpriteClassesFor(sheet.tables()));
   scene_ = std::make_unique<app::menus::MenuScene>(

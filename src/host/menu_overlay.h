@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "app/menus/menu_layer.h"
 #include "app/menus/menu_scene.h"
@@ -46,7 +45,7 @@ class MenuOverlay {
   render::TextureStore& textures_;
   const render::BitmapFont& font_;
   render::SpriteSheetManager& sheets_;
-  std::string artName_;
+  render::SpriteOption art_;  // the art the scene was made for
   app::menus::MenuTheme theme_ = app::menus::MenuTheme::colourised;
   std::unique_ptr<app::menus::MenuSpritePictures> pictures_;
   std::unique_ptr<app::menus::MenuScene> scene_;

@@ -15,32 +15,29 @@ constexpr int kSpriteGapPx = 4;
 constexpr int kStripMarginPx = 2;
 constexpr std::string_view kPathSeparator = " \xE2\x9E\xA1 ";
 
-// Hints are markdown set by the manual's own layout; its colours come back as role names.
+// Markdown is set by the manual's own layout; its colours come back as role names. Hints and
+// pages differ only in their body and heading colours; strong and emphasised words are alike.
+markdown::MarkdownStyle markdownRoles(ColourRole body, ColourRole heading) {
+  return {.text = colourRoleName(body),
+          .heading = colourRoleName(heading),
+          .bullet = colourRoleName(body),
+          .quote = colourRoleName(ColourRole::hintEmphasis),
+          .strong = colourRoleName(ColourRole::hintStrong),
+          .emphasis = colourRoleName(ColourRole::hintEmphasis),
+          .rule = colourRoleName(body),
+          .codeText = colourRoleName(body),
+          .codeBackground = colourRoleName(ColourRole::background),
+          .twoToneSprites = false};
+}
+
 const markdown::MarkdownStyle& hintStyle() {
-  static const markdown::MarkdownStyle style{.text = colourRoleName(ColourRole::hintText),
-                                             .heading = colourRoleName(ColourRole::hintHeading),
-                                             .bullet = colourRoleName(ColourRole::hintText),
-                                             .quote = colourRoleName(ColourRole::hintEmphasis),
-                                             .strong = colourRoleName(ColourRole::hintStrong),
-                                             .emphasis = colourRoleName(ColourRole::hintEmphasis),
-                                             .rule = colourRoleName(ColourRole::hintText),
-                                             .codeText = colourRoleName(ColourRole::hintText),
-                                             .codeBackground = colourRoleName(ColourRole::background)};
+  static const markdown::MarkdownStyle style = markdownRoles(ColourRole::hintText, ColourRole::hintHeading);
   return style;
 }
 
-// A page shows its body in the dialog's own text colour, headings as title bars show theirs, and
-// strong and emphasised words as hints do.
+// A page shows its body in the dialog's own text colour and headings as title bars show theirs.
 const markdown::MarkdownStyle& pageStyle() {
-  static const markdown::MarkdownStyle style{.text = colourRoleName(ColourRole::text),
-                                             .heading = colourRoleName(ColourRole::pathHeading),
-                                             .bullet = colourRoleName(ColourRole::text),
-                                             .quote = colourRoleName(ColourRole::hintEmphasis),
-                                             .strong = colourRoleName(ColourRole::hintStrong),
-                                             .emphasis = colourRoleName(ColourRole::hintEmphasis),
-                                             .rule = colourRoleName(ColourRole::text),
-                                             .codeText = colourRoleName(ColourRole::text),
-                                             .codeBackground = colourRoleName(ColourRole::background)};
+  static const markdown::MarkdownStyle style = markdownRoles(ColourRole::text, ColourRole::pathHeading);
   return style;
 }
 

@@ -153,7 +153,7 @@ void MenuLayer::navigate(input::InputStateTracker& tracker) {
 // A page moves four lines at a time with the direction keys, by what shows less four lines with
 // the page keys, and to either end with home and end.
 void MenuLayer::scrollPage(input::InputStateTracker& tracker) {
-  constexpr double kStepPx = 4 * 8;
+  constexpr double kStepPx = 4 * kBlockPx;
   const double pagePx = std::max(kStepPx, layout_->scrollArea.height - kStepPx);
   const double from = scrollTarget_.value_or(scroll_);
   for (const NavigationTap& tap : kNavigationTaps) {
